@@ -1,0 +1,142 @@
+#include "version_finder.h"
+
+#include "perspective.h"
+#include "version_facts.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+namespace decode {
+
+namespace {
+
+// Reads module centres of one candidate grid: the mean of a small neighbourhood around each,
+// so that noise and a slightly misplaced corner do not flip a module.
+class GridSampler {
+public:
+    GridSampler(const QImage& grey, const Corners& corners, int size)
+        : m_grey(grey), m_map(corners), m_size(size) {
+        const double side = (std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) +
+                             std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)) /
+                            2;
+        m_reach = std::clamp(static_cast<int>(side / size * 0.2), 0, 3);
+    }
+
+    int luminance(int column, int row) const {
+        const PointF centre = m_map.map((column + 0.5) / m_size, (row + 0.5) / m_size);
+        const int cx = static_cast<int>(std::floor(centre.x));
+        const int cy = static_cast<int>(std::floor(centre.y));
+        int sum = 0;
+        int count = 0;
+        for (int dy = -m_reach; dy <= m_reach; dy += std::max(m_reach, 1))
+            for (int dx = -m_reach; dx <= m_reach; dx += std::max(m_reach, 1)) {
+                const int x = std::clamp(cx + dx, 0, m_grey.width() - 1);
+                const int y = std::clamp(cy + dy, 0, m_grey.height() - 1);
+                sum += m_grey.constScanLine(y)[x];
+                ++count;
+            }
+        return sum / count;
+    }
+
+    int size() const { return m_size; }
+
+private:
+    const QImage& m_grey;
+    SquareToQuad m_map;
+    int m_size;
+    int m_reach = 0;
+};
+
+// The timing pattern of row 6 (or column 6) between the finders: modules 8..size-9, dark on even.
+std::vector<int> timingSamples(const GridSampler& grid, bool alongRow) {
+    std::vector<int> samples;
+    for (int i = 8; i <= grid.size() - 9; ++i)
+        samples.push_back(alongRow ? grid.luminance(i, 6) : grid.luminance(6, i));
+    return samples;
+}
+
+// Neighbouring timing modules that compare the way the pattern says (the even one darker),
+// counted without any threshold so that shading and blur do not matter.
+int orderedPairs(const std::vector<int>& samples) {
+    int ordered = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        const bool evenFirst = i % 2 == 0;
+        if (evenFirst ? samples[i] < samples[i + 1] : samples[i] > samples[i + 1])
+            ++ordered;
+    }
+    return ordered;
+}
+
+// Midway between the dark and light modules of the timing samples nearest a version block.
+int thresholdNearEnd(const std::vector<int>& samples) {
+    const std::size_t first = samples.size() > 8 ? samples.size() - 8 : 0;
+    long dark = 0, light = 0;
+    int darkCount = 0, lightCount = 0;
+    for (std::size_t i = first; i < samples.size(); ++i) {
+        if (i % 2 == 0) {
+            dark += samples[i];
+            ++darkCount;
+        } else {
+            light += samples[i];
+            ++lightCount;
+        }
+    }
+    return static_cast<int>((dark / std::max(darkCount, 1) + light / std::max(lightCount, 1)) / 2);
+}
+
+// Bits that differ between a version block of the candidate grid and the version's own code;
+// the better of the two copies.
+int versionInformationErrors(const GridSampler& grid, int version, const std::vector<int>& rowTiming,
+                             const std::vector<int>& columnTiming) {
+    const int size = grid.size();
+    const int topRightThreshold = thresholdNearEnd(rowTiming);
+    const int bottomLeftThreshold = thresholdNearEnd(columnTiming);
+    std::uint32_t topRight = 0, bottomLeft = 0;
+    for (int i = 0; i < 18; ++i) {
+        const int across = size - 11 + i % 3;
+        const int along = i / 3;
+        if (grid.luminance(across, along) < topRightThreshold)
+            topRight |= 1u << i;
+        if (grid.luminance(along, across) < bottomLeftThreshold)
+            bottomLeft |= 1u << i;
+    }
+    const std::uint32_t expected = versionInformationBits(version);
+    return std::min(std::popcount(topRight ^ expected), std::popcount(bottomLeft ^ expected));
+}
+
+double candidateScore(const QImage& grey, const Corners& corners, int version) {
+    const GridSampler grid(grey, corners, symbolSize(version));
+    const std::vector<int> rowTiming = timingSamples(grid, true);
+    const std::vector<int> columnTiming = timingSamples(grid, false);
+    const int pairs = static_cast<int>(rowTiming.size() + columnTiming.size()) - 2;
+    double score = static_cast<double>(orderedPairs(rowTiming) + orderedPairs(columnTiming)) / pairs;
+    if (version >= 7) {
+        // Codes of different versions differ in at least 8 bits: up to 3 wrong bits still name
+        // this version, many wrong bits say the grid is not this one.
+        const int errors = versionInformationErrors(grid, version, rowTiming, columnTiming);
+        score += errors <= 3 ? 0.3 : errors >= 7 ? -0.3 : 0;
+    }
+    return score;
+}
+
+} // namespace
+
+int findVersion(const QImage& grey, const Corners& corners, int level, std::string_view dataBytes) {
+    const int neededBits = dataBitsLowerBound(dataBytes);
+    int best = 0;
+    double bestScore = -1;
+    for (int version = 1; version <= 40; ++version) {
+        if (dataBitsUpperBound(version, level) < neededBits)
+            continue;
+        const double score = candidateScore(grey, corners, version);
+        if (score > bestScore) {
+            bestScore = score;
+            best = version;
+        }
+    }
+    return best == 0 ? 40 : best;
+}
+
+} // namespace decode
