@@ -1,0 +1,13 @@
+#pragma once
+
+#include "libs/report/page.h"
+#include "platform/byte_buffer.h"
+
+namespace report {
+
+// The page as a one-page PDF file's bytes of the page's size (in whole points, as Qt keeps it), every horizontal run of dark
+// modules one filled black rectangle; empty when the writer fails. It draws no text, so it
+// needs no application object.
+platform::ByteBuffer writePdfPage(const Page& page);
+
+} // namespace report

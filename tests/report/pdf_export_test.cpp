@@ -1,0 +1,77 @@
+#include "decoded_picture.h"
+#include "engine_harness.h"
+#include "symbol_grid.h"
+#include "temp_dir.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace reporttest {
+namespace {
+
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[4096];
+        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+            output.append(chunk, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// One 10 x 10 cm page of vector rectangles, no picture in it, whose rendering decodes with the
+// symbol centred in the 9 cm square.
+TEST(PdfExport, oneVectorPageThatRendersToTheSymbol) {
+    const struct {
+        const char* name;
+        std::string text;
+        int level;
+        int version;
+    } rows[] = {
+        {"version 1", "PDF", 4, 1},
+        {"version 40", std::string(2000, 'x'), 1, 40},
+        {"chinese", "中文数据", 2, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::TempDir dir;
+        ExportRequest request;
+        request.type = gretPDF;
+        request.text = row.text;
+        request.level = row.level;
+        request.version = row.version;
+        request.path = dir.path() + "page.pdf";
+        ASSERT_TRUE(exportWithEngine(writeTemplate(dir.path()), request));
+
+        const std::string info = commandOutput("pdfinfo '" + request.path + "'");
+        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        // Qt keeps page sizes in whole points: 10 cm (283.46 pt) is written as 283 pt.
+        EXPECT_NE(info.find("Page size:       283 x 283 pts"), std::string::npos) << info;
+        const std::string images = commandOutput("pdfimages -list '" + request.path + "'");
+        EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images; // the header only
+
+        ASSERT_EQ(std::system(("pdftoppm -r 150 -png -singlefile '" + request.path + "' '" + dir.path() + "page'").c_str()), 0);
+        const std::string png = dir.path() + "page.png";
+        const std::vector<DecodedSymbol> symbols = decodeWithLibrary(png);
+        ASSERT_EQ(symbols.size(), 1u);
+        EXPECT_EQ(symbols[0].text, row.text);
+        EXPECT_EQ(symbols[0].level, row.level - 1);
+        if (row.version != 0) {
+            EXPECT_EQ(symbols[0].version, row.version);
+        }
+
+        const QImage image(QString::fromStdString(png));
+        ASSERT_EQ(image.width(), 590); // 283 pt at 150 dpi
+        const QRect bounds = darkBounds(image);
+        EXPECT_NEAR(bounds.left(), 30, 1); // 0.5 cm
+        EXPECT_NEAR(bounds.top(), 30, 1);
+        EXPECT_NEAR(bounds.width(), 531, 2); // 9 cm
+        EXPECT_NEAR(bounds.height(), 531, 2);
+    }
+}
+
+} // namespace
+} // namespace reporttest
