@@ -4,6 +4,7 @@
 //   decode_bench photo_ratio=<package/zxing> page_ratio=<package/zxing> version_finder_ms=<ms>
 
 #include "libs/decode/grey_picture.h"
+#include "libs/decode/picture_file.h"
 #include "libs/decode/version_finder.h"
 #include "recognition/decoder_package.h"
 #include "symbol_fixtures.h"
@@ -38,12 +39,14 @@ struct Fixtures {
     Sample page;
 };
 
+// The hints of the library's first pass, binarizer included.
 ZXing::DecodeHints firstPassHints() {
     return ZXing::DecodeHints()
         .setFormats(ZXing::BarcodeFormat::QRCode)
         .setTryHarder(true)
         .setTryRotate(true)
-        .setTryDownscale(true);
+        .setTryDownscale(true)
+        .setBinarizer(ZXing::Binarizer::LocalAverage);
 }
 
 ZXing::Results zxingRead(const QImage& grey) {
@@ -55,7 +58,8 @@ ZXing::Results zxingRead(const QImage& grey) {
 Sample sampleOf(const std::string& path) {
     Sample sample;
     sample.path = path;
-    sample.grey = decode::readGreyPicture(path.c_str()).grey;
+    // The full-size grey pixels, as the library decodes them when it reads the whole picture.
+    sample.grey = decode::greyPictureOf(decode::readPictureFile(path.c_str()).bytes).grey;
     const ZXing::Results results = zxingRead(sample.grey);
     if (results.empty())
         return sample;

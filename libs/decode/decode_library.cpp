@@ -1,8 +1,8 @@
 #include "decode_library.h"
 
-#include "grey_picture.h"
+#include "picture_file.h"
+#include "picture_symbols.h"
 #include "reading_order.h"
-#include "symbol_search.h"
 
 #include <cmath>
 #include <new>
@@ -23,10 +23,13 @@ const decode::DecodedSymbol* resultAt(int index) {
 }
 
 int decodeFile(const char* path) {
-    const decode::GreyPicture picture = decode::readGreyPicture(path);
-    if (picture.status != 0)
-        return picture.status;
-    results = decode::inReadingOrder(decode::findSymbols(picture.grey));
+    const decode::PictureFile file = decode::readPictureFile(path);
+    if (file.status != 0)
+        return file.status;
+    decode::PictureSymbols found = decode::findSymbolsInPicture(file.bytes);
+    if (found.status != 0)
+        return found.status;
+    results = decode::inReadingOrder(std::move(found.symbols));
     return static_cast<int>(results.size());
 }
 

@@ -80,6 +80,13 @@ DecodedSymbol symbolOf(const ZXing::Result& result, double factor, const QImage&
     return symbol;
 }
 
+std::vector<DecodedSymbol> symbolsOf(const ZXing::Results& results, double factor, const QImage& grey) {
+    std::vector<DecodedSymbol> symbols;
+    for (const ZXing::Result& result : results)
+        symbols.push_back(symbolOf(result, factor, grey));
+    return symbols;
+}
+
 } // namespace
 
 std::vector<DecodedSymbol> findSymbols(const QImage& grey) {
@@ -98,10 +105,11 @@ std::vector<DecodedSymbol> findSymbols(const QImage& grey) {
             }
         }
     }
-    std::vector<DecodedSymbol> symbols;
-    for (const ZXing::Result& result : results)
-        symbols.push_back(symbolOf(result, factor, fullSizeLook));
-    return symbols;
+    return symbolsOf(results, factor, fullSizeLook);
+}
+
+std::vector<DecodedSymbol> findSymbolsInFirstPass(const QImage& grey) {
+    return symbolsOf(readSymbols(grey, ZXing::Binarizer::LocalAverage), 1, grey);
 }
 
 } // namespace decode

@@ -12,4 +12,7 @@ namespace decode {
 // and scaled copies are tried in turn.
 std::vector<DecodedSymbol> findSymbols(const QImage& grey);
 
+// The symbols that the first, fast pass of findSymbols finds, and nothing more.
+std::vector<DecodedSymbol> findSymbolsInFirstPass(const QImage& grey);
+
 } // namespace decode

@@ -4,6 +4,7 @@
 #include "version_facts.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -106,12 +107,36 @@ int versionInformationErrors(const GridSampler& grid, int version, const std::ve
     return std::min(std::popcount(topRight ^ expected), std::popcount(bottomLeft ^ expected));
 }
 
+// The share of the three finder patterns' light ring modules that are lighter than the dark
+// module outside and the dark module inside them. A grid much coarser than the symbol's own can
+// still find its timing samples alternating (they alias onto finer modules), but its finder
+// patterns then lie in the data and score near one half.
+double finderPatternScore(const GridSampler& grid) {
+    const int far = grid.size() - 7;
+    const int origins[3][2] = {{0, 0}, {far, 0}, {0, far}};
+    int ordered = 0;
+    int pairs = 0;
+    for (const auto& origin : origins)
+        for (int i = 1; i <= 5; ++i)
+            for (const auto& [column, row, stepColumn, stepRow] :
+                 {std::array{i, 1, 0, -1}, std::array{i, 5, 0, 1}, std::array{1, i, -1, 0}, std::array{5, i, 1, 0}}) {
+                const int light = grid.luminance(origin[0] + column, origin[1] + row);
+                const int outside = grid.luminance(origin[0] + column + stepColumn, origin[1] + row + stepRow);
+                const int inside = grid.luminance(origin[0] + std::clamp(column - stepColumn, 2, 4),
+                                                  origin[1] + std::clamp(row - stepRow, 2, 4));
+                ordered += (outside < light) + (inside < light);
+                pairs += 2;
+            }
+    return static_cast<double>(ordered) / pairs;
+}
+
 double candidateScore(const QImage& grey, const Corners& corners, int version) {
     const GridSampler grid(grey, corners, symbolSize(version));
     const std::vector<int> rowTiming = timingSamples(grid, true);
     const std::vector<int> columnTiming = timingSamples(grid, false);
     const int pairs = static_cast<int>(rowTiming.size() + columnTiming.size()) - 2;
     double score = static_cast<double>(orderedPairs(rowTiming) + orderedPairs(columnTiming)) / pairs;
+    score += finderPatternScore(grid);
     if (version >= 7) {
         // Codes of different versions differ in at least 8 bits: up to 3 wrong bits still name
         // this version, many wrong bits say the grid is not this one.

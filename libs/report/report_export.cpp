@@ -3,7 +3,7 @@
 #include "libs/report/pdf_page.h"
 #include "libs/report/raster_page.h"
 #include "libs/report/symbol_encoding.h"
-#include "libs/report/whole_file_write.h"
+#include "platform/file_replace.h"
 
 namespace report {
 
@@ -20,7 +20,7 @@ bool exportReport(const ReportLayout& layout, const ExportSettings& settings) {
     const platform::ByteBuffer bytes = settings.type == gretPDF
                                            ? writePdfPage(page)
                                            : encodeRasterPage(page, settings.imageType, settings.dpi);
-    return !bytes.empty() && writeWholeFile(settings.fileName, bytes);
+    return !bytes.empty() && platform::replaceFile(settings.fileName, bytes);
 }
 
 } // namespace report

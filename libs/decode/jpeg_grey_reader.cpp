@@ -1,0 +1,128 @@
+#include "jpeg_grey_reader.h"
+
+#include "platform/picture.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace decode {
+
+namespace {
+
+constexpr int notAPicture = -3;
+constexpr int outOfMemory = -5;
+
+// libjpeg reports a fatal error through error_exit, which must not return. It jumps back into
+// the one function that called libjpeg; those functions hold no object with a destructor, so
+// the jump skips nothing but libjpeg's own C frames.
+struct JumpingErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1); }
+
+// Warnings (a corrupt byte, extra bytes) are not fatal to the picture and are not printed.
+void ignoreMessage(j_common_ptr, int) {}
+
+// One decompression, destroyed with its object whatever way the decoding ends.
+class Decompression {
+public:
+    Decompression() {
+        m_info.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = jumpBack;
+        m_errors.manager.emit_message = ignoreMessage;
+        jpeg_create_decompress(&m_info);
+    }
+    ~Decompression() { jpeg_destroy_decompress(&m_info); }
+    Decompression(const Decompression&) = delete;
+    Decompression& operator=(const Decompression&) = delete;
+
+    jpeg_decompress_struct& info() { return m_info; }
+    std::jmp_buf& jump() { return m_errors.jump; }
+
+private:
+    JumpingErrors m_errors{};
+    jpeg_decompress_struct m_info{};
+};
+
+bool readHeader(Decompression& decompression, const QByteArray& bytes) {
+    jpeg_decompress_struct& info = decompression.info();
+    if (setjmp(decompression.jump()) != 0)
+        return false;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+bool startGrey(Decompression& decompression, int scale) {
+    jpeg_decompress_struct& info = decompression.info();
+    if (setjmp(decompression.jump()) != 0)
+        return false;
+    info.out_color_space = JCS_GRAYSCALE;
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned int>(scale);
+    jpeg_start_decompress(&info);
+    return true;
+}
+
+// Fills the rows of the picture, which has the decompression's output size.
+bool readRows(Decompression& decompression, QImage& grey) {
+    jpeg_decompress_struct& info = decompression.info();
+    if (setjmp(decompression.jump()) != 0)
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = grey.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// A JPEG whose last scan has no end-of-image marker after it was cut short: libjpeg would fill
+// the missing rows with grey and call it a picture.
+bool isTruncated(const QByteArray& bytes) {
+    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
+    return lastScan < 0 || bytes.indexOf("\xFF\xD9", lastScan) < 0;
+}
+
+bool fitsPixelLimit(const jpeg_decompress_struct& info) {
+    return static_cast<qint64>(info.image_width) * info.image_height * 4 <= platform::Picture::maxPixelBytes;
+}
+
+} // namespace
+
+bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+
+QSize jpegFrameSize(const QByteArray& bytes) {
+    Decompression decompression;
+    if (!readHeader(decompression, bytes))
+        return {};
+    return {static_cast<int>(decompression.info().image_width), static_cast<int>(decompression.info().image_height)};
+}
+
+std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes, int scale) {
+    if (isTruncated(bytes))
+        return GreyPicture{notAPicture, {}};
+    Decompression decompression;
+    if (!readHeader(decompression, bytes))
+        return GreyPicture{notAPicture, {}};
+    const J_COLOR_SPACE colours = decompression.info().jpeg_color_space;
+    if (colours == JCS_CMYK || colours == JCS_YCCK)
+        return std::nullopt;
+    if (!fitsPixelLimit(decompression.info()))
+        return GreyPicture{outOfMemory, {}};
+    if (!startGrey(decompression, scale))
+        return GreyPicture{notAPicture, {}};
+    GreyPicture picture{0, QImage(static_cast<int>(decompression.info().output_width),
+                                  static_cast<int>(decompression.info().output_height), QImage::Format_Grayscale8)};
+    if (picture.grey.isNull())
+        return GreyPicture{outOfMemory, {}};
+    if (!readRows(decompression, picture.grey))
+        return GreyPicture{notAPicture, {}};
+    return picture;
+}
+
+} // namespace decode
