@@ -12,6 +12,7 @@ function(bq_folder_test name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()
