@@ -96,13 +96,17 @@ struct SymbolRenderer::Engine {
 SymbolRenderer::SymbolRenderer(std::string dataDirectory, std::string engineDirectory)
     : m_dataDirectory(std::move(dataDirectory)), m_engineDirectory(std::move(engineDirectory)) {}
 
-SymbolRenderer::~SymbolRenderer() { delete m_engine; }
+SymbolRenderer::~SymbolRenderer() = default;
+
+SymbolRenderer::CreateReportFn SymbolRenderer::createReport() {
+    if (m_engine == nullptr)
+        m_engine = std::make_unique<Engine>(m_engineDirectory);
+    return m_engine->create;
+}
 
 void SymbolRenderer::RenderSymbolToPicture(const SymbolParameters& symbol, PictureKind kind, const std::string& path,
                                            int dpi) {
-    if (m_engine == nullptr)
-        m_engine = new Engine(m_engineDirectory);
-    render(m_engine->create, m_dataDirectory, symbol, gretIMG, [&](IGRExportOption& option) {
+    render(createReport(), m_dataDirectory, symbol, gretIMG, [&](IGRExportOption& option) {
         writeImageOption(option, [&](IGRE2IMGOption& view) { view.setImageType(static_cast<GRExportImageType>(kind)); });
         writeImageOption(option, [&](IGRE2IMGOption& view) { view.setFileName(path.c_str()); });
         writeImageOption(option, [&](IGRE2IMGOption& view) { view.setDPI(dpi); });
@@ -110,9 +114,7 @@ void SymbolRenderer::RenderSymbolToPicture(const SymbolParameters& symbol, Pictu
 }
 
 void SymbolRenderer::RenderSymbolToPdf(const SymbolParameters& symbol, const std::string& path) {
-    if (m_engine == nullptr)
-        m_engine = new Engine(m_engineDirectory);
-    render(m_engine->create, m_dataDirectory, symbol, gretPDF, [&](IGRExportOption& option) {
+    render(createReport(), m_dataDirectory, symbol, gretPDF, [&](IGRExportOption& option) {
         if (Held<IGRE2PDFOption> view{option.AsE2PDFOption()})
             view->setFileName(path.c_str());
     });

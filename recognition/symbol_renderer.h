@@ -2,7 +2,10 @@
 
 #include "recognition/symbol_parameters.h"
 
+#include <memory>
 #include <string>
+
+class IGridppReport;
 
 namespace recognition {
 
@@ -27,9 +30,13 @@ public:
 
 private:
     struct Engine;
+    // The engine's factory, null when "gregn6.dll" cannot be used; the engine is opened at the first call.
+    using CreateReportFn = IGridppReport* (*)();
+    CreateReportFn createReport();
+
     std::string m_dataDirectory;
     std::string m_engineDirectory;
-    Engine* m_engine = nullptr; // loaded at the first render
+    std::unique_ptr<Engine> m_engine; // loaded at the first render
 };
 
 } // namespace recognition
