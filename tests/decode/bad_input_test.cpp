@@ -88,7 +88,7 @@ class BadInputs : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BadInputs, GiveTheirCount) {
     TempDir dir;
     const std::string path = GetParam().make(dir.path());
-    const decodetest::DecodeLibrary& library = decodetest::decodeLibrary();
+    const testsupport::DecodeLibrary& library = testsupport::decodeLibrary();
 
     EXPECT_EQ(library.decodePictureFile(path.c_str()), GetParam().expectedCount);
     if (GetParam().expectedCount < 1) {
@@ -107,9 +107,9 @@ TEST(BadInputs, UnreadableFileCannotBeOpened) {
     const std::string path = dir.path() + "locked.png";
     ASSERT_TRUE(savePicture(plainSymbol(), path));
     ::chmod(path.c_str(), 0);
-    EXPECT_EQ(decodetest::decodeLibrary().decodePictureFile(path.c_str()), -4);
+    EXPECT_EQ(testsupport::decodeLibrary().decodePictureFile(path.c_str()), -4);
 }
 
-TEST(BadInputs, NullPathIsNoFile) { EXPECT_EQ(decodetest::decodeLibrary().decodePictureFile(nullptr), -1); }
+TEST(BadInputs, NullPathIsNoFile) { EXPECT_EQ(testsupport::decodeLibrary().decodePictureFile(nullptr), -1); }
 
 } // namespace

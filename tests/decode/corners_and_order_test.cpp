@@ -32,11 +32,11 @@ QImage whiteLike(const QImage& picture) {
     return out;
 }
 
-decodetest::DecodeOutcome decodePicture(const QImage& picture) {
+testsupport::DecodeOutcome decodePicture(const QImage& picture) {
     TempDir dir;
     const std::string path = dir.path() + "picture.png";
     EXPECT_TRUE(savePicture(picture, path));
-    return decodetest::decodeFile(path);
+    return testsupport::decodeFile(path);
 }
 
 struct CornerCase {
@@ -56,7 +56,7 @@ TEST_P(Corners, FollowTheFinderPatterns) {
     const int high = picture.width() - low;
     const int gridCorners[4][2] = {{low, low}, {high, low}, {high, high}, {low, high}};
 
-    const decodetest::DecodeOutcome outcome = decodePicture(picture);
+    const testsupport::DecodeOutcome outcome = decodePicture(picture);
 
     ASSERT_EQ(outcome.count, 1);
     for (int k = 0; k < 4; ++k) {
@@ -95,10 +95,10 @@ class ReadingOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ReadingOrder, RowsThenLeftToRight) {
     const OrderCase& c = GetParam();
-    const decodetest::DecodeOutcome outcome = decodePicture(c.picture());
+    const testsupport::DecodeOutcome outcome = decodePicture(c.picture());
 
     std::vector<std::string> texts;
-    for (const decodetest::SymbolResult& symbol : outcome.symbols)
+    for (const testsupport::SymbolResult& symbol : outcome.symbols)
         texts.push_back(symbol.text);
     EXPECT_EQ(outcome.count, static_cast<int>(c.texts.size()));
     EXPECT_EQ(texts, c.texts);

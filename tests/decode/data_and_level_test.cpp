@@ -35,7 +35,7 @@ TEST_P(DataText, ComesBackAsUtf8) {
     const std::string path = dir.path() + "data.png";
     ASSERT_TRUE(savePicture(renderSymbol({c.data, c.encoding, 1, 0, -1, 4, 4}), path));
 
-    const decodetest::DecodeOutcome outcome = decodetest::decodeFile(path);
+    const testsupport::DecodeOutcome outcome = testsupport::decodeFile(path);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].text, c.expectedText);
@@ -51,7 +51,7 @@ TEST_P(Level, IsReported) {
     const std::string path = dir.path() + "level.png";
     ASSERT_TRUE(savePicture(renderSymbol({"level", SymbolEncoding::Text, GetParam(), 2, -1, 4, 4}), path));
 
-    const decodetest::DecodeOutcome outcome = decodetest::decodeFile(path);
+    const testsupport::DecodeOutcome outcome = testsupport::decodeFile(path);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].level, GetParam());

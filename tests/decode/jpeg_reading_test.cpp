@@ -49,7 +49,7 @@ TEST_P(JpegKinds, Decode) {
     const std::string path = dir.path() + "symbol.jpg";
     ASSERT_TRUE(GetParam().save(symbolOf("jpeg kind", 3, 4), path));
 
-    const decodetest::DecodeOutcome outcome = decodetest::decodeFile(path);
+    const testsupport::DecodeOutcome outcome = testsupport::decodeFile(path);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].text, "jpeg kind");
@@ -111,8 +111,8 @@ TEST_P(ExifOrientation, CornersMatchThePictureAsShown) {
     const std::string png = dir.path() + "shown.png";
     ASSERT_TRUE(savePicture(shown, png));
 
-    const decodetest::DecodeOutcome fromJpeg = decodetest::decodeFile(jpeg);
-    const decodetest::DecodeOutcome fromShown = decodetest::decodeFile(png);
+    const testsupport::DecodeOutcome fromJpeg = testsupport::decodeFile(jpeg);
+    const testsupport::DecodeOutcome fromShown = testsupport::decodeFile(png);
 
     ASSERT_EQ(fromJpeg.count, 1);
     ASSERT_EQ(fromShown.count, 1);
@@ -152,7 +152,7 @@ TEST_P(LargeJpeg, GivesFullSizeCornersAndVersion) {
     const std::array<int, 8> expected = {left + low,  top + low,  left + high, top + low,
                                          left + high, top + high, left + low,  top + high};
 
-    const decodetest::DecodeOutcome outcome = decodetest::decodeFile(path);
+    const testsupport::DecodeOutcome outcome = testsupport::decodeFile(path);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].text, text);

@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(savePicture(symbolOf("alone"), m_dir.path() + "one.png"));
     }
     std::string path(const char* name) const { return m_dir.path() + name; }
-    const decodetest::DecodeLibrary& m_library = decodetest::decodeLibrary();
+    const testsupport::DecodeLibrary& m_library = testsupport::decodeLibrary();
 
 private:
     TempDir m_dir;

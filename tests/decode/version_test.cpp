@@ -68,7 +68,7 @@ TEST_P(VersionOfEveryLook, IsFound) {
     const std::string path = dir.path() + "symbol" + c.look->ending;
     ASSERT_TRUE(savePicture(picture, path, 40));
 
-    const decodetest::DecodeOutcome outcome = decodetest::decodeFile(path);
+    const testsupport::DecodeOutcome outcome = testsupport::decodeFile(path);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].version, c.version);

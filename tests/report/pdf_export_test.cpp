@@ -1,4 +1,4 @@
-#include "decoded_picture.h"
+#include "decode_library_client.h"
 #include "engine_harness.h"
 #include "symbol_grid.h"
 #include "temp_dir.h"
@@ -55,7 +55,7 @@ TEST(PdfExport, oneVectorPageThatRendersToTheSymbol) {
 
         ASSERT_EQ(std::system(("pdftoppm -r 150 -png -singlefile '" + request.path + "' '" + dir.path() + "page'").c_str()), 0);
         const std::string png = dir.path() + "page.png";
-        const std::vector<DecodedSymbol> symbols = decodeWithLibrary(png);
+        const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(png).symbols;
         ASSERT_EQ(symbols.size(), 1u);
         EXPECT_EQ(symbols[0].text, row.text);
         EXPECT_EQ(symbols[0].level, row.level - 1);

@@ -1,4 +1,4 @@
-#include "decoded_picture.h"
+#include "decode_library_client.h"
 #include "engine_harness.h"
 #include "symbol_grid.h"
 #include "temp_dir.h"
@@ -58,7 +58,7 @@ TEST_P(RasterExport, everyVersionAndLevelRoundTripsOnSnappedModules) {
             SCOPED_TRACE("version " + std::to_string(version) + " level " + std::to_string(level));
             const std::string text = "BQ" + std::to_string(version * 10 + level);
             const std::string path = exportSymbol(text, level, version);
-            const std::vector<DecodedSymbol> symbols = decodeWithLibrary(path);
+            const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(path).symbols;
             ASSERT_EQ(symbols.size(), 1u);
             EXPECT_EQ(symbols[0].text, text);
             EXPECT_EQ(symbols[0].version, version);
@@ -91,7 +91,7 @@ TEST_P(RasterExport, versionGrowsToHoldTheText) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::vector<DecodedSymbol> symbols = decodeWithLibrary(exportSymbol(text, row.level, row.version));
+        const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(exportSymbol(text, row.level, row.version)).symbols;
         ASSERT_EQ(symbols.size(), 1u);
         EXPECT_EQ(symbols[0].version, row.expected);
         EXPECT_EQ(symbols[0].text, text);
@@ -106,7 +106,7 @@ TEST_P(RasterExport, fullVersion40DecodesAtEveryLevel) {
         std::string text;
         for (int i = 0; i < byteCapacity[level - 1]; ++i)
             text += static_cast<char>('a' + i % 26);
-        const std::vector<DecodedSymbol> symbols = decodeWithLibrary(exportSymbol(text, level, 0));
+        const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(exportSymbol(text, level, 0)).symbols;
         ASSERT_EQ(symbols.size(), 1u);
         EXPECT_EQ(symbols[0].version, 40);
         EXPECT_EQ(symbols[0].text, text);
@@ -116,7 +116,7 @@ TEST_P(RasterExport, fullVersion40DecodesAtEveryLevel) {
 // Chinese text is stored as its UTF-8 bytes and decodes to the same characters.
 TEST_P(RasterExport, chineseTextRoundTrips) {
     const std::string text = "二维码生成测试 ABC 123";
-    const std::vector<DecodedSymbol> symbols = decodeWithLibrary(exportSymbol(text, 2, 0));
+    const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(exportSymbol(text, 2, 0)).symbols;
     ASSERT_EQ(symbols.size(), 1u);
     EXPECT_EQ(symbols[0].text, text);
 }

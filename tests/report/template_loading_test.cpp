@@ -1,4 +1,4 @@
-#include "decoded_picture.h"
+#include "decode_library_client.h"
 #include "engine_harness.h"
 #include "temp_dir.h"
 
@@ -49,7 +49,7 @@ TEST(TemplateLoading, placeholdersComeFromTheTemplate) {
     option->setFileName(path.c_str());
     EXPECT_TRUE(holder.report->Export(false));
     option->Release();
-    const std::vector<DecodedSymbol> symbols = decodeWithLibrary(path);
+    const std::vector<testsupport::SymbolResult> symbols = testsupport::decodeFile(path).symbols;
     ASSERT_EQ(symbols.size(), 1u);
     EXPECT_EQ(symbols[0].text, "BELLORN");
     EXPECT_EQ(symbols[0].level, 3);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace decodetest {
+namespace testsupport {
 
 // The built decode library, loaded the way the program loads it (dlopen by absolute path).
 struct DecodeLibrary {
@@ -34,4 +34,4 @@ struct DecodeOutcome {
 // DecodePictureFile, every symbol's results read, then FreeAllocateMemory.
 DecodeOutcome decodeFile(const std::string& path);
 
-} // namespace decodetest
+} // namespace testsupport

@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-namespace decodetest {
+namespace testsupport {
 
 namespace {
 
@@ -53,4 +53,4 @@ DecodeOutcome decodeFile(const std::string& path) {
     return outcome;
 }
 
-} // namespace decodetest
+} // namespace testsupport
