@@ -45,8 +45,10 @@ void previewRenderAndDecode(benchmark::State& state) {
 void bareEncodeDrawDecode(benchmark::State& state) {
     const int version = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        // As the engine encodes: the level as asked, the encoder's own mask choice.
         const qrcodegen::QrCode code = qrcodegen::QrCode::encodeSegments(
-            qrcodegen::QrSegment::makeSegments(benchText.c_str()), qrcodegen::QrCode::Ecc::MEDIUM, version, version);
+            qrcodegen::QrSegment::makeSegments(benchText.c_str()), qrcodegen::QrCode::Ecc::MEDIUM, version, version,
+            -1, false);
         const int moduleSize = 255 / code.getSize();
         const int origin = 14 + (255 - code.getSize() * moduleSize) / 2;
         QImage image(283, 283, QImage::Format_Grayscale8);

@@ -82,10 +82,12 @@ bool readRows(Decompression& decompression, QImage& grey) {
 }
 
 // A JPEG whose last scan has no end-of-image marker after it was cut short: libjpeg would fill
-// the missing rows with grey and call it a picture.
+// the missing rows with grey and call it a picture. The last end-of-image marker is sought from
+// the end and the first scan from the start, so the scan data between them is never searched.
 bool isTruncated(const QByteArray& bytes) {
-    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
-    return lastScan < 0 || bytes.indexOf("\xFF\xD9", lastScan) < 0;
+    constexpr QByteArrayView startOfScan("\xFF\xDA");
+    const qsizetype lastEnd = bytes.lastIndexOf(QByteArrayView("\xFF\xD9"));
+    return lastEnd < 0 || bytes.indexOf(startOfScan, lastEnd) >= 0 || bytes.indexOf(startOfScan) < 0;
 }
 
 bool fitsPixelLimit(const jpeg_decompress_struct& info) {

@@ -18,7 +18,8 @@ namespace {
 class GridSampler {
 public:
     GridSampler(const QImage& grey, const Corners& corners, int size)
-        : m_grey(grey), m_map(corners), m_size(size) {
+        : m_pixels(grey.constBits()), m_stride(grey.bytesPerLine()), m_width(grey.width()), m_height(grey.height()),
+          m_map(corners), m_size(size) {
         const double side = (std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) +
                              std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)) /
                             2;
@@ -29,22 +30,27 @@ public:
         const PointF centre = m_map.map((column + 0.5) / m_size, (row + 0.5) / m_size);
         const int cx = static_cast<int>(std::floor(centre.x));
         const int cy = static_cast<int>(std::floor(centre.y));
+        if (m_reach == 0)
+            return pixel(cx, cy);
         int sum = 0;
-        int count = 0;
-        for (int dy = -m_reach; dy <= m_reach; dy += std::max(m_reach, 1))
-            for (int dx = -m_reach; dx <= m_reach; dx += std::max(m_reach, 1)) {
-                const int x = std::clamp(cx + dx, 0, m_grey.width() - 1);
-                const int y = std::clamp(cy + dy, 0, m_grey.height() - 1);
-                sum += m_grey.constScanLine(y)[x];
-                ++count;
-            }
-        return sum / count;
+        for (const int dy : {-m_reach, 0, m_reach})
+            for (const int dx : {-m_reach, 0, m_reach})
+                sum += pixel(cx + dx, cy + dy);
+        return sum / 9;
     }
 
     int size() const { return m_size; }
 
 private:
-    const QImage& m_grey;
+    // The grey level at (x, y), the nearest edge pixel for points outside the picture.
+    int pixel(int x, int y) const {
+        return m_pixels[std::clamp(y, 0, m_height - 1) * m_stride + std::clamp(x, 0, m_width - 1)];
+    }
+
+    const uchar* m_pixels;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
     SquareToQuad m_map;
     int m_size;
     int m_reach = 0;
@@ -53,6 +59,7 @@ private:
 // The timing pattern of row 6 (or column 6) between the finders: modules 8..size-9, dark on even.
 std::vector<int> timingSamples(const GridSampler& grid, bool alongRow) {
     std::vector<int> samples;
+    samples.reserve(static_cast<std::size_t>(std::max(grid.size() - 16, 0)));
     for (int i = 8; i <= grid.size() - 9; ++i)
         samples.push_back(alongRow ? grid.luminance(i, 6) : grid.luminance(6, i));
     return samples;
@@ -130,13 +137,13 @@ double finderPatternScore(const GridSampler& grid) {
     return static_cast<double>(ordered) / pairs;
 }
 
-double candidateScore(const QImage& grey, const Corners& corners, int version) {
-    const GridSampler grid(grey, corners, symbolSize(version));
+// How well the grid of a version fits by its timing patterns and, from version 7 on, its version
+// information blocks: cheap enough to read for every candidate.
+double gridScore(const GridSampler& grid, int version) {
     const std::vector<int> rowTiming = timingSamples(grid, true);
     const std::vector<int> columnTiming = timingSamples(grid, false);
     const int pairs = static_cast<int>(rowTiming.size() + columnTiming.size()) - 2;
     double score = static_cast<double>(orderedPairs(rowTiming) + orderedPairs(columnTiming)) / pairs;
-    score += finderPatternScore(grid);
     if (version >= 7) {
         // Codes of different versions differ in at least 8 bits: up to 3 wrong bits still name
         // this version, many wrong bits say the grid is not this one.
@@ -146,22 +153,44 @@ double candidateScore(const QImage& grey, const Corners& corners, int version) {
     return score;
 }
 
+struct Candidate {
+    int version;
+    double gridScore;
+};
+
+// The candidates whose finder patterns are read: the best by grid score. A coarse grid that
+// aliases onto the timing pattern scores as well as the true one there, so it is among them and
+// is then told apart by its finder patterns.
+constexpr std::size_t finalistCount = 6;
+
 } // namespace
 
 int findVersion(const QImage& grey, const Corners& corners, int level, std::string_view dataBytes) {
     const int neededBits = dataBitsLowerBound(dataBytes);
+    std::vector<Candidate> candidates;
+    for (int version = 1; version <= 40; ++version)
+        if (dataBitsUpperBound(version, level) >= neededBits)
+            candidates.push_back({version, gridScore(GridSampler(grey, corners, symbolSize(version)), version)});
+    if (candidates.empty())
+        return 40;
+    const std::size_t finalists = std::min(finalistCount, candidates.size());
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.gridScore > b.gridScore; });
+    candidates.resize(finalists);
+    // In version order, so that of equal scores the smallest version wins.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.version < b.version; });
     int best = 0;
     double bestScore = -1;
-    for (int version = 1; version <= 40; ++version) {
-        if (dataBitsUpperBound(version, level) < neededBits)
-            continue;
-        const double score = candidateScore(grey, corners, version);
+    for (const Candidate& candidate : candidates) {
+        const double score =
+            candidate.gridScore + finderPatternScore(GridSampler(grey, corners, symbolSize(candidate.version)));
         if (score > bestScore) {
             bestScore = score;
-            best = version;
+            best = candidate.version;
         }
     }
-    return best == 0 ? 40 : best;
+    return best;
 }
 
 } // namespace decode

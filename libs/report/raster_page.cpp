@@ -25,6 +25,8 @@ QImage drawPage(const Page& page, int dpi) {
     if (image.isNull())
         return {};
     image.fill(0xff);
+    uchar* const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (const PageSymbol& symbol : page.symbols) {
         const SymbolPlacement<int> place = placeInPixels(symbol.box, symbol.matrix.size, dpi);
         if (place.moduleSize == 0)
@@ -36,7 +38,7 @@ QImage drawPage(const Page& page, int dpi) {
             if (x < 0 || y < 0 || x + length > width || y + place.moduleSize > height)
                 return {}; // an item reaching beyond the paper
             for (int line = y; line < y + place.moduleSize; ++line)
-                std::memset(image.scanLine(line) + x, 0, static_cast<std::size_t>(length));
+                std::memset(pixels + line * stride + x, 0, static_cast<std::size_t>(length));
         }
     }
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / metresPerInch));
