@@ -4,6 +4,7 @@
 #include "temp_dir.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,12 +17,23 @@ using namespace testsupport;
 
 QImage plainSymbol() { return renderSymbol({"bad input", SymbolEncoding::Text, 1, 0, -1, 4, 4}); }
 
-platform::ByteBuffer jpegBytes(const QImage& picture) {
+platform::ByteBuffer jpegBytes(const QImage& picture, bool progressive = false) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
     return platform::ByteBuffer(bytes.begin(), bytes.end());
+}
+
+// A JPEG cut after keep of its bytes, written under name in dir.
+std::string cutJpeg(const std::string& dir, const std::string& name, bool progressive, double keep) {
+    platform::ByteBuffer bytes = jpegBytes(plainSymbol(), progressive);
+    bytes.resize(static_cast<std::size_t>(bytes.size() * keep));
+    platform::writeFile(dir + name, bytes);
+    return dir + name;
 }
 
 // A whole JPEG whose frame header claims 60000 x 60000 pixels.
@@ -58,12 +70,15 @@ const BadInput badInputs[] = {
          platform::writeFile(dir + "text.png", platform::toByteBuffer("this is no picture\n"));
          return dir + "text.png";
      }, -3},
-    {"truncated_jpeg", [](const std::string& dir) {
+    {"truncated_jpeg", [](const std::string& dir) { return cutJpeg(dir, "cut.jpg", false, 0.5); }, -3},
+    {"truncated_progressive_jpeg", [](const std::string& dir) { return cutJpeg(dir, "cut.jpg", true, 0.8); }, -3},
+    {"jpeg_with_bytes_after_its_end", [](const std::string& dir) {
          platform::ByteBuffer bytes = jpegBytes(plainSymbol());
-         bytes.resize(bytes.size() / 2);
-         platform::writeFile(dir + "cut.jpg", bytes);
-         return dir + "cut.jpg";
-     }, -3},
+         const platform::ByteBuffer tail = platform::toByteBuffer("trailing bytes a camera left");
+         bytes.insert(bytes.end(), tail.begin(), tail.end());
+         platform::writeFile(dir + "tail.jpg", bytes);
+         return dir + "tail.jpg";
+     }, 1},
     {"huge_header", [](const std::string& dir) {
          platform::writeFile(dir + "huge.jpg", jpegClaimingHugeSize());
          return dir + "huge.jpg";
