@@ -74,10 +74,10 @@ struct Road {
 const std::string& photoFile() {
     static testsupport::TempDir folder;
     static const std::string path = [] {
-        testsupport::SymbolSpec spec{"https://example.com/bench/main-road?id=0123456789"};
-        spec.moduleSize = 20;
+        testsupport::SymbolRecipe recipe{"https://example.com/bench/main-road?id=0123456789"};
+        recipe.moduleSize = 20;
         const std::string file = folder.path() + "photo.jpg";
-        testsupport::savePicture(testsupport::placedInPhoto(testsupport::renderSymbol(spec), photoWidth, photoHeight,
+        testsupport::savePicture(testsupport::placedInPhoto(testsupport::renderSymbol(recipe), photoWidth, photoHeight,
                                                             1500, 1000),
                                  file, 90);
         return file;

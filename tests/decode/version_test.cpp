@@ -62,8 +62,8 @@ class VersionOfEveryLook : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionOfEveryLook, IsFound) {
     const VersionCase& c = GetParam();
-    SymbolSpec spec{dataFor(c.version), SymbolEncoding::Bytes, 1, c.version, -1, c.look->moduleSize, 4};
-    const QImage picture = c.look->degrade(renderSymbol(spec));
+    SymbolRecipe recipe{dataFor(c.version), SymbolEncoding::Bytes, 1, c.version, -1, c.look->moduleSize, 4};
+    const QImage picture = c.look->degrade(renderSymbol(recipe));
     TempDir dir;
     const std::string path = dir.path() + "symbol" + c.look->ending;
     ASSERT_TRUE(savePicture(picture, path, 40));
@@ -73,7 +73,7 @@ TEST_P(VersionOfEveryLook, IsFound) {
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.symbols[0].version, c.version);
     EXPECT_EQ(outcome.symbols[0].level, 1);
-    EXPECT_EQ(outcome.symbols[0].text, spec.data);
+    EXPECT_EQ(outcome.symbols[0].text, recipe.data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VersionOfEveryLook, ::testing::ValuesIn(allCases()),

@@ -7,11 +7,11 @@
 
 namespace {
 
-testsupport::SymbolSpec symbolOf(const std::string& data) {
-    testsupport::SymbolSpec spec;
-    spec.data = data;
-    spec.moduleSize = 5;
-    return spec;
+testsupport::SymbolRecipe symbolOf(const std::string& data) {
+    testsupport::SymbolRecipe recipe;
+    recipe.data = data;
+    recipe.moduleSize = 5;
+    return recipe;
 }
 
 struct Decoded {

@@ -179,9 +179,9 @@ TEST_F(MainRoadTest, ScreenImportHidesTheWindowWhileCapturing) {
     m_capture = [&](const std::string& path) {
         capturedAt = path;
         m_view.events.push_back(m_view.visible ? "capture while shown" : "capture while hidden");
-        testsupport::SymbolSpec spec{"on the screen"};
-        spec.moduleSize = 6;
-        return testsupport::savePicture(testsupport::placedInPhoto(testsupport::renderSymbol(spec), 1280, 800, 500, 200),
+        testsupport::SymbolRecipe recipe{"on the screen"};
+        recipe.moduleSize = 6;
+        return testsupport::savePicture(testsupport::placedInPhoto(testsupport::renderSymbol(recipe), 1280, 800, 500, 200),
                                         path);
     };
     m_road.ImportFromScreen();

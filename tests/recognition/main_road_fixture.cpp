@@ -45,11 +45,11 @@ std::string MainRoadTest::writePicture(const std::string& name, const QImage& pi
 
 std::string MainRoadTest::writeSymbolFile(const std::string& name, const std::string& utf8Text, int level,
                                           int version) {
-    testsupport::SymbolSpec spec;
-    spec.data = utf8Text;
-    spec.level = level;
-    spec.version = version;
-    return writePicture(name, testsupport::renderSymbol(spec));
+    testsupport::SymbolRecipe recipe;
+    recipe.data = utf8Text;
+    recipe.level = level;
+    recipe.version = version;
+    return writePicture(name, testsupport::renderSymbol(recipe));
 }
 
 std::string MainRoadTest::writeBytes(const std::string& name, const std::string& bytes) {

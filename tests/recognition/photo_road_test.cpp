@@ -8,13 +8,13 @@ using recognition::ExportFormat;
 
 // The whole road as a user walks it: a photo of a printed symbol, then both picture exports.
 TEST_F(MainRoadTest, PhotoOfASymbolComesOutAsTheUserExpects) {
-    testsupport::SymbolSpec spec{"https://example.com/\xE4\xB8\xAD\xE6\x96\x87?photo=1"};
-    spec.level = 2;
-    spec.version = 5;
-    spec.moduleSize = 8;
+    testsupport::SymbolRecipe recipe{"https://example.com/\xE4\xB8\xAD\xE6\x96\x87?photo=1"};
+    recipe.level = 2;
+    recipe.version = 5;
+    recipe.moduleSize = 8;
     const QImage photo = testsupport::jpegLossy(
         testsupport::withNoise(testsupport::blurred(testsupport::placedInPhoto(
-                                                        testsupport::skewed(testsupport::renderSymbol(spec), 0.02), 1600,
+                                                        testsupport::skewed(testsupport::renderSymbol(recipe), 0.02), 1600,
                                                         1200, 420, 260),
                                                     1),
                                12),

@@ -127,7 +127,7 @@ TEST_F(MainRoadTest, RecognisedSymbolFillsTheControlsAndBothPictures) {
 }
 
 TEST_F(MainRoadTest, OnlyTheFirstOfTwoSymbolsIsTaken) {
-    testsupport::SymbolSpec left{"left symbol"}, right{"right symbol"};
+    testsupport::SymbolRecipe left{"left symbol"}, right{"right symbol"};
     left.version = 2;
     right.version = 4;
     m_road.ImportPicture(writePicture("two.png", testsupport::sideBySide(testsupport::renderSymbol(left),

@@ -86,13 +86,13 @@ TEST(SymbolCrop, NoSymbolOrAnotherEndingGivesNothing) {
 TEST(SymbolCrop, CropsARealSymbolToItsModules) {
     testsupport::DataDir dataDir;
     tavok::setDecodeLibraryDirectory(dataDir.path());
-    testsupport::SymbolSpec spec;
-    spec.data = "https://bellorn.example/crop";
-    spec.version = 3; // 29 modules
-    spec.moduleSize = 6;
-    spec.quietZone = 10;
+    testsupport::SymbolRecipe recipe;
+    recipe.data = "https://bellorn.example/crop";
+    recipe.version = 3; // 29 modules
+    recipe.moduleSize = 6;
+    recipe.quietZone = 10;
     const std::string path = dataDir.path() + "rendered.jpg";
-    ASSERT_TRUE(testsupport::savePicture(testsupport::renderSymbol(spec), path, 95));
+    ASSERT_TRUE(testsupport::savePicture(testsupport::renderSymbol(recipe), path, 95));
     platform::Picture picture;
     const QImage crop = imageOf(recognition::DecodeAndCropSymbol(path, picture));
     EXPECT_NEAR(crop.width(), 29 * 6, 3);

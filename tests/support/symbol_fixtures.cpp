@@ -16,10 +16,10 @@ namespace {
 using qrcodegen::QrCode;
 using qrcodegen::QrSegment;
 
-std::vector<QrSegment> segmentsOf(const SymbolSpec& spec) {
-    const std::vector<std::uint8_t> bytes(spec.data.begin(), spec.data.end());
-    switch (spec.encoding) {
-    case SymbolEncoding::Text: return QrSegment::makeSegments(spec.data.c_str());
+std::vector<QrSegment> segmentsOf(const SymbolRecipe& recipe) {
+    const std::vector<std::uint8_t> bytes(recipe.data.begin(), recipe.data.end());
+    switch (recipe.encoding) {
+    case SymbolEncoding::Text: return QrSegment::makeSegments(recipe.data.c_str());
     case SymbolEncoding::Bytes: return {QrSegment::makeBytes(bytes)};
     case SymbolEncoding::Utf8Eci: return {QrSegment::makeEci(26), QrSegment::makeBytes(bytes)};
     }
@@ -61,21 +61,21 @@ QImage mapped(const QImage& picture, const std::function<QRgb(QRgb)>& map) {
 
 } // namespace
 
-QImage renderSymbol(const SymbolSpec& spec) {
+QImage renderSymbol(const SymbolRecipe& recipe) {
     try {
-        const int version = spec.version == 0 ? QrCode::MIN_VERSION : spec.version;
-        const int maxVersion = spec.version == 0 ? QrCode::MAX_VERSION : spec.version;
-        const QrCode code = QrCode::encodeSegments(segmentsOf(spec), static_cast<QrCode::Ecc>(spec.level),
-                                                   version, maxVersion, spec.mask, false);
-        const int side = (code.getSize() + 2 * spec.quietZone) * spec.moduleSize;
+        const int version = recipe.version == 0 ? QrCode::MIN_VERSION : recipe.version;
+        const int maxVersion = recipe.version == 0 ? QrCode::MAX_VERSION : recipe.version;
+        const QrCode code = QrCode::encodeSegments(segmentsOf(recipe), static_cast<QrCode::Ecc>(recipe.level),
+                                                   version, maxVersion, recipe.mask, false);
+        const int side = (code.getSize() + 2 * recipe.quietZone) * recipe.moduleSize;
         QImage picture(side, side, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
         for (int y = 0; y < code.getSize(); ++y)
             for (int x = 0; x < code.getSize(); ++x)
                 if (code.getModule(x, y))
-                    painter.fillRect((x + spec.quietZone) * spec.moduleSize, (y + spec.quietZone) * spec.moduleSize,
-                                     spec.moduleSize, spec.moduleSize, Qt::black);
+                    painter.fillRect((x + recipe.quietZone) * recipe.moduleSize, (y + recipe.quietZone) * recipe.moduleSize,
+                                     recipe.moduleSize, recipe.moduleSize, Qt::black);
         return picture;
     } catch (const qrcodegen::data_too_long&) {
         return {};

@@ -12,7 +12,7 @@ enum class SymbolEncoding {
     Utf8Eci, // an ECI designator for UTF-8 (26), then the data bytes as one byte segment
 };
 
-struct SymbolSpec {
+struct SymbolRecipe {
     std::string data;                              // text or raw bytes, see encoding
     SymbolEncoding encoding = SymbolEncoding::Text;
     int level = 1;                                 // 0 L, 1 M, 2 Q, 3 H
@@ -23,7 +23,7 @@ struct SymbolSpec {
 };
 
 // Black modules on white, Format_RGB32; a null image when the data does not fit the version.
-QImage renderSymbol(const SymbolSpec& spec);
+QImage renderSymbol(const SymbolRecipe& recipe);
 
 // Degradations of a picture; every one returns a new Format_RGB32 picture.
 
