@@ -1,12 +1,12 @@
 #include "platform/picture.h"
 
+#include "platform/image_read.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <algorithm>
 
 namespace platform {
@@ -27,35 +27,9 @@ QByteArray readerFormatName(PictureFormat format) {
     return {};
 }
 
-bool fitsPixelLimit(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width * height * 4 <= Picture::maxPixelBytes;
-}
-
-// Decodes through the reader, refusing pictures whose header announces too many pixels
-// before any pixel memory is taken.
-QImage readImage(QImageReader& reader, PictureFormat format) {
-    reader.setAllocationLimit(static_cast<int>(Picture::maxPixelBytes / (1024 * 1024)));
-    reader.setDecideFormatFromContent(true);
-    if (const QByteArray name = readerFormatName(format); !name.isEmpty())
-        reader.setFormat(name);
-    const QSize announced = reader.size();
-    if (announced.isValid() && !fitsPixelLimit(announced.width(), announced.height()))
-        return {};
-    QImage image;
-    if (!reader.read(&image) || !fitsPixelLimit(image.width(), image.height()))
-        return {};
-    if (image.hasAlphaChannel()) {
-        // Transparent pixels are shown on white, as on a page.
-        QImage flat(image.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        flat.setDotsPerMeterX(image.dotsPerMeterX());
-        flat.setDotsPerMeterY(image.dotsPerMeterY());
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, image);
-        painter.end();
-        return flat;
-    }
-    return image;
+// Decodes through the shared reader, which refuses pictures over the pixel limit.
+QImage readImage(QIODevice* device, PictureFormat format) {
+    return readImageWithinLimit(device, readerFormatName(format)).image;
 }
 
 bool writeImage(const QImage& image, QIODevice* device, PictureFormat format) {
@@ -88,8 +62,8 @@ Picture::Picture() : m_impl(std::make_unique<Impl>()) {}
 Picture::~Picture() = default;
 
 bool Picture::loadFile(const std::string& path, PictureFormat format) {
-    QImageReader reader(QString::fromStdString(path));
-    m_impl->image = readImage(reader, format);
+    QFile file(QString::fromStdString(path));
+    m_impl->image = file.open(QIODevice::ReadOnly) ? readImage(&file, format) : QImage();
     return !m_impl->image.isNull();
 }
 
@@ -98,8 +72,7 @@ bool Picture::loadBytes(const ByteBuffer& bytes, PictureFormat format) {
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    m_impl->image = bytes.empty() ? QImage() : readImage(reader, format);
+    m_impl->image = bytes.empty() ? QImage() : readImage(&buffer, format);
     return !m_impl->image.isNull();
 }
 

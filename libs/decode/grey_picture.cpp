@@ -1,11 +1,9 @@
 #include "grey_picture.h"
 
 #include "jpeg_grey_reader.h"
-#include "platform/picture.h"
+#include "platform/image_read.h"
 
 #include <QBuffer>
-#include <QImageReader>
-#include <QPainter>
 
 namespace decode {
 
@@ -13,10 +11,6 @@ namespace {
 
 constexpr int notAPicture = -3;
 constexpr int outOfMemory = -5;
-
-bool fitsPixelLimit(QSize size) {
-    return static_cast<qint64>(size.width()) * size.height() * 4 <= platform::Picture::maxPixelBytes;
-}
 
 // Luminance by the integer weights of ITU-R BT.601; Qt's own conversion to grey costs as much
 // as decoding the picture.
@@ -33,34 +27,23 @@ QImage greyOfRgb32(const QImage& image) {
     return grey;
 }
 
-QImage toGrey(QImage image) {
+QImage toGrey(const QImage& image) {
     if (image.format() == QImage::Format_Grayscale8)
         return image;
-    if (image.hasAlphaChannel()) {
-        // Transparent pixels count as the light paper under them.
-        QImage flat(image.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, image);
-        painter.end();
-        image = std::move(flat);
-    }
     return greyOfRgb32(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
+// Other formats through Qt; the reader has already put transparent pixels on white paper.
 GreyPicture readThroughQt(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(static_cast<int>(platform::Picture::maxPixelBytes / (1024 * 1024)));
-    const QSize announced = reader.size();
-    if (announced.isValid() && !fitsPixelLimit(announced))
+    const platform::ImageRead read = platform::readImageWithinLimit(&buffer);
+    if (read.outcome == platform::ImageReadOutcome::TooLarge)
         return {outOfMemory, {}};
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (read.outcome == platform::ImageReadOutcome::NotAPicture)
         return {notAPicture, {}};
-    QImage grey = toGrey(std::move(image));
+    QImage grey = toGrey(read.image);
     if (grey.isNull())
         return {outOfMemory, {}};
     return {0, std::move(grey)};

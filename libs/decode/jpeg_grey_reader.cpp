@@ -1,6 +1,6 @@
 #include "jpeg_grey_reader.h"
 
-#include "platform/picture.h"
+#include "platform/image_read.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -90,10 +90,6 @@ bool isTruncated(const QByteArray& bytes) {
     return lastEnd < 0 || bytes.indexOf(startOfScan, lastEnd) >= 0 || bytes.indexOf(startOfScan) < 0;
 }
 
-bool fitsPixelLimit(const jpeg_decompress_struct& info) {
-    return static_cast<qint64>(info.image_width) * info.image_height * 4 <= platform::Picture::maxPixelBytes;
-}
-
 } // namespace
 
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
@@ -114,7 +110,7 @@ std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes, int scale) {
     const J_COLOR_SPACE colours = decompression.info().jpeg_color_space;
     if (colours == JCS_CMYK || colours == JCS_YCCK)
         return std::nullopt;
-    if (!fitsPixelLimit(decompression.info()))
+    if (!platform::fitsPixelLimit(decompression.info().image_width, decompression.info().image_height))
         return GreyPicture{outOfMemory, {}};
     if (!startGrey(decompression, scale))
         return GreyPicture{notAPicture, {}};
