@@ -9,11 +9,8 @@ jobs=$(nproc)
 bash "$root/scripts/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
-# LeakSanitizer's own tracer now and then crashes at a test program's exit ("Tracer caught
-# signal 11"), more often on a loaded machine: the sanitizer run uses half the cores and gives a
-# failed test two more runs. A test that fails for a real fault fails every run.
 bash "$root/scripts/build.sh" build-sanitize -DBQ_SANITIZE=ON -DBQ_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$(( (jobs + 1) / 2 ))" -LE gui --repeat until-pass:3
+  ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE gui

@@ -5,7 +5,10 @@
 #include "reading_order.h"
 
 #include <cmath>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -13,13 +16,31 @@ namespace {
 constexpr int outOfMemory = -5;
 constexpr int unknownFailure = -6;
 
-// The results of the calling thread's last DecodePictureFile.
-thread_local std::vector<decode::DecodedSymbol> results;
+using Results = std::vector<decode::DecodedSymbol>;
+
+// The results of each thread's last DecodePictureFile. A map by thread rather than a
+// thread_local: the library is loaded with dlopen, and its dynamic thread-local storage would
+// crash the leak checker that the tests run under. A thread's results are touched only by that
+// thread; the lock guards the map itself.
+std::mutex storeMutex;
+std::unordered_map<std::thread::id, Results> resultsByThread;
+
+void keepResults(Results results) {
+    std::lock_guard lock(storeMutex);
+    resultsByThread[std::this_thread::get_id()] = std::move(results);
+}
+
+void dropResults() {
+    std::lock_guard lock(storeMutex);
+    resultsByThread.erase(std::this_thread::get_id());
+}
 
 const decode::DecodedSymbol* resultAt(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= results.size())
+    std::lock_guard lock(storeMutex);
+    const auto found = resultsByThread.find(std::this_thread::get_id());
+    if (found == resultsByThread.end() || index < 0 || static_cast<std::size_t>(index) >= found->second.size())
         return nullptr;
-    return &results[static_cast<std::size_t>(index)];
+    return &found->second[static_cast<std::size_t>(index)];
 }
 
 int decodeFile(const char* path) {
@@ -29,8 +50,10 @@ int decodeFile(const char* path) {
     decode::PictureSymbols found = decode::findSymbolsInPicture(file.bytes);
     if (found.status != 0)
         return found.status;
-    results = decode::inReadingOrder(std::move(found.symbols));
-    return static_cast<int>(results.size());
+    Results results = decode::inReadingOrder(std::move(found.symbols));
+    const int count = static_cast<int>(results.size());
+    keepResults(std::move(results));
+    return count;
 }
 
 } // namespace
@@ -78,6 +101,6 @@ int GetSymbolePosition(int index, int* points) {
     return 1;
 }
 
-void FreeAllocateMemory() { std::vector<decode::DecodedSymbol>().swap(results); }
+void FreeAllocateMemory() { dropResults(); }
 
 } // extern "C"
