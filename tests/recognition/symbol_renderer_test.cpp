@@ -70,7 +70,8 @@ TEST(ReportTemplate, isThe543BytesOfCrLfLinesWithTheirIndents) {
         start = end + 2;
     }
     EXPECT_EQ(start, text.size());
-    EXPECT_EQ(text.substr(text.find("Name='") + 6, 5), "\xD3\xCE\xCC\xE5'"); // 宋体 in code page 936
+    EXPECT_EQ(text.substr(text.find("Name='") + 6, 5), "\xCB\xCE\xCC\xE5'");
+    EXPECT_EQ(platform::cp936ToUtf8(text.substr(text.find("Name='") + 6, 4)), std::optional<std::string>("宋体"));
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }), 4);
 }
 
