@@ -169,6 +169,28 @@ TEST_F(SymbolRendering, missingEngineRendersNothing) {
     }
 }
 
+// An engine that was missing, or not a library, at the first render is used once it is in place.
+TEST_F(SymbolRendering, anEngineCopiedInLaterIsUsed) {
+    const platform::ByteBuffer engine = platform::readFile(std::string(testsupport::binaryDirectory) + "/gregn6.dll");
+    ASSERT_FALSE(engine.empty());
+    for (const bool brokenFirst : {false, true}) {
+        SCOPED_TRACE(brokenFirst ? "not a library at first" : "missing at first");
+        testsupport::TempDir engineDirectory;
+        const std::string enginePath = engineDirectory.path() + "gregn6.dll";
+        if (brokenFirst)
+            platform::writeFile(enginePath, platform::toByteBuffer("not a library"));
+        SymbolRenderer renderer(m_data.path(), engineDirectory.path().substr(0, engineDirectory.path().size() - 1));
+        const std::string picture = m_data.path() + "out.jpg";
+        renderer.RenderSymbolToPicture({"DATA", 0, 0, 0}, PictureKind::Jpeg, picture, 72);
+        EXPECT_FALSE(platform::pathExists(picture));
+        platform::deleteFile(enginePath);
+        ASSERT_TRUE(platform::writeFile(enginePath, engine));
+        renderer.RenderSymbolToPicture({"DATA", 0, 0, 0}, PictureKind::Jpeg, picture, 72);
+        EXPECT_EQ(decodeFirst(picture).text, "DATA");
+        platform::deleteFile(picture);
+    }
+}
+
 // A data directory that cannot hold the template leaves the engine without a template: no
 // picture, no crash.
 TEST_F(SymbolRendering, unwritableDataDirectoryRendersNothing) {
