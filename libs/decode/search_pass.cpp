@@ -12,8 +12,10 @@ namespace {
 // A picture whose longer side is at most this long is also read at twice its size.
 constexpr int doubledUpToSide = 1000;
 
-QImage pictureFor(const SearchPass& pass, const SearchPicture& picture) {
-    const QImage& source = pass.picture == PassPicture::Full ? picture.full : picture.reduced;
+// The part of the copy that the pass reads, region given in pixels of that copy.
+QImage pictureFor(const SearchPass& pass, const SearchPicture& picture, const QRect& region) {
+    const QImage& copy = pass.picture == PassPicture::Full ? picture.full : picture.reduced;
+    const QImage source = region.isNull() ? copy : copy.copy(region.intersected(copy.rect()));
     QImage look = pass.picture == PassPicture::Doubled ? doubledGrey(source) : source;
     return pass.inverted ? invertedGrey(look) : look;
 }
@@ -45,15 +47,20 @@ std::vector<SearchPass> retryPasses(const SearchPicture& picture) {
     return passes;
 }
 
-std::vector<SymbolRead> readWithPass(const SearchPass& pass, const SearchPicture& picture) {
-    const QImage look = pictureFor(pass, picture);
+std::vector<SymbolRead> readWithPass(const SearchPass& pass, const SearchPicture& picture, const QRect& region) {
+    const int copyReduction = pass.picture == PassPicture::Full ? 1 : picture.reduction;
+    const QRect copyRegion = region.isNull() ? QRect()
+                                             : QRect(region.left() / copyReduction, region.top() / copyReduction,
+                                                     region.width() / copyReduction, region.height() / copyReduction);
+    const QImage look = pictureFor(pass, picture, copyRegion);
     if (look.isNull())
         throw std::bad_alloc();
     std::vector<SymbolRead> symbols = readSymbols(look, pass.settings);
     const double scale = fullSizePixelsPerPixel(pass, picture);
+    const QPoint origin = copyRegion.topLeft() * copyReduction;
     for (SymbolRead& symbol : symbols)
         for (PointF& corner : symbol.corners)
-            corner = {corner.x * scale, corner.y * scale};
+            corner = {corner.x * scale + origin.x(), corner.y * scale + origin.y()};
     return symbols;
 }
 

@@ -3,6 +3,7 @@
 #include "search_picture.h"
 #include "zxing_reader.h"
 
+#include <QRect>
 #include <vector>
 
 namespace decode {
@@ -28,7 +29,8 @@ SearchPass firstPass();
 // The passes tried, cheapest first, when the first one reads nothing in this picture.
 std::vector<SearchPass> retryPasses(const SearchPicture& picture);
 
-// The symbols that the pass reads in the picture, corners in pixels of the full-size picture.
-std::vector<SymbolRead> readWithPass(const SearchPass& pass, const SearchPicture& picture);
+// The symbols that the pass reads in the picture, or in the region of it (in full-size pixels)
+// when one is given; corners in pixels of the full-size picture.
+std::vector<SymbolRead> readWithPass(const SearchPass& pass, const SearchPicture& picture, const QRect& region = {});
 
 } // namespace decode
