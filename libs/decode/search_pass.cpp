@@ -31,19 +31,18 @@ double fullSizePixelsPerPixel(const SearchPass& pass, const SearchPicture& pictu
 
 } // namespace
 
-SearchPass firstPass() { return {"first", PassPicture::Reduced, false, {Threshold::Local, true, false}}; }
+SearchPass firstPass() { return {"first", PassPicture::Reduced, false, {Threshold::Local, true}}; }
 
 std::vector<SearchPass> retryPasses(const SearchPicture& picture) {
     std::vector<SearchPass> passes = {
-        {"pure", PassPicture::Reduced, false, {Threshold::Local, false, true}},
-        {"fixed_threshold", PassPicture::Reduced, false, {Threshold::Fixed, true, false}},
-        {"global_threshold", PassPicture::Reduced, false, {Threshold::Global, true, false}},
-        {"inverted", PassPicture::Reduced, true, {Threshold::Local, true, false}},
+        {"fixed_threshold", PassPicture::Reduced, false, {Threshold::Fixed, true}},
+        {"global_threshold", PassPicture::Reduced, false, {Threshold::Global, true}},
+        {"inverted", PassPicture::Reduced, true, {Threshold::Local, true}},
     };
     if (picture.reduction > 1)
-        passes.push_back({"full_size", PassPicture::Full, false, {Threshold::Local, false, false}});
+        passes.push_back({"full_size", PassPicture::Full, false, {Threshold::Local, false}});
     else if (std::max(picture.full.width(), picture.full.height()) <= doubledUpToSide)
-        passes.push_back({"doubled", PassPicture::Doubled, false, {Threshold::Local, false, false}});
+        passes.push_back({"doubled", PassPicture::Doubled, false, {Threshold::Local, false}});
     return passes;
 }
 

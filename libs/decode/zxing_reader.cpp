@@ -53,7 +53,6 @@ std::vector<SymbolRead> readSymbols(const QImage& grey, const ReadSettings& sett
                            .setTryHarder(true)
                            .setTryRotate(true)
                            .setTryDownscale(settings.downscale)
-                           .setIsPure(settings.pure)
                            .setBinarizer(binarizerOf(settings.threshold));
     std::vector<SymbolRead> symbols;
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))

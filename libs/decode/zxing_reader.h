@@ -18,7 +18,6 @@ enum class Threshold {
 struct ReadSettings {
     Threshold threshold = Threshold::Local;
     bool downscale = true; // also read zxing-cpp's own reduced copies of a large picture
-    bool pure = false;     // the picture holds one upright symbol and nothing else
 };
 
 // One symbol as zxing-cpp read it, with its error-correction checks passed.
