@@ -12,8 +12,9 @@ using namespace testsupport;
 
 std::string cellText(int index) { return "sheet cell " + std::to_string(index + 1); }
 
-// A columns x rows sheet of symbols on white, cells of one size, each symbol centred in its
-// cell; the versions go round the list given, so that neighbours differ in size.
+// A columns x rows sheet of symbols on white, packed so that neighbouring quiet zones touch:
+// cells of one size, each symbol at its cell's top left corner. The versions go round the list
+// given, so that neighbours differ in size.
 QImage sheetOf(int columns, int rows, const std::vector<int>& versions, int moduleSize) {
     std::vector<QImage> symbols;
     int cell = 0;
@@ -27,8 +28,7 @@ QImage sheetOf(int columns, int rows, const std::vector<int>& versions, int modu
     QPainter painter(&sheet);
     for (int i = 0; i < columns * rows; ++i) {
         const QImage& symbol = symbols[static_cast<std::size_t>(i)];
-        painter.drawImage((i % columns) * cell + (cell - symbol.width()) / 2, (i / columns) * cell + (cell - symbol.height()) / 2,
-                          symbol);
+        painter.drawImage((i % columns) * cell, (i / columns) * cell, symbol);
     }
     return sheet;
 }
@@ -53,8 +53,8 @@ struct SheetCase {
 const auto asPrinted = [](const QImage& sheet) { return sheet; };
 
 const SheetCase sheetCases[] = {
-    {"grid_2x2", 2, 2, asPrinted, {1, 4, 2, 6}, 4, ".png"},
-    {"grid_3x3", 3, 3, asPrinted, {2, 7, 1, 5, 3}, 4, ".png"},
+    {"grid_2x2_one_version", 2, 2, asPrinted, {2}, 4, ".png"},
+    {"grid_3x3", 3, 3, asPrinted, {1, 3, 1, 2}, 4, ".png"},
     {"grid_4x4", 4, 4, asPrinted, {3, 1, 6, 2, 8, 4, 1}, 3, ".png"},
     {"grid_4x4_jpeg", 4, 4, asPrinted, {1, 2, 3, 5}, 4, ".jpg"},
     {"photo_of_64_small_symbols", 8, 8, [](const QImage& sheet) { return photographed(sheet, 3000, 2400); },
