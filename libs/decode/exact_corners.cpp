@@ -5,7 +5,6 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace decode {
@@ -28,14 +27,18 @@ QRect regionAround(const Corners& corners, const QSize& pictureSize) {
     return region.intersected(QRect(QPoint(0, 0), pictureSize));
 }
 
+// The mean distance between the corners of two readings.
 double distance(const Corners& a, const Corners& b) {
     double sum = 0;
     for (std::size_t i = 0; i < 4; ++i)
         sum += std::hypot(a[i].x - b[i].x, a[i].y - b[i].y);
-    return sum;
+    return sum / 4;
 }
 
-// The corners of the same symbol read at full size in its region, in full-size pixels.
+double sideOf(const Corners& corners) { return std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y); }
+
+// The corners of the same symbol read at full size in its region, in full-size pixels: the same
+// data codewords, corners within a tenth of its side (not a neighbour of the same content).
 std::optional<Corners> fullSizeCorners(const FoundSymbol& found, const QImage& full) {
     const QRect region = regionAround(found.symbol.corners, full.size());
     if (region.isEmpty())
@@ -48,7 +51,7 @@ std::optional<Corners> fullSizeCorners(const FoundSymbol& found, const QImage& f
     ReadSettings settings = found.pass.settings;
     settings.downscale = false;
     std::optional<Corners> best;
-    double bestDistance = std::numeric_limits<double>::max();
+    double bestDistance = sideOf(found.symbol.corners) / 10;
     for (SymbolRead& again : readSymbols(look, settings)) {
         if (again.dataCodewords != found.symbol.dataCodewords)
             continue;
