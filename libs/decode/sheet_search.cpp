@@ -36,19 +36,19 @@ bool maybeASheet(const std::vector<FoundSymbol>& found, const QImage& full) {
     return found.size() > 1 || sideOf(found.front().symbol.corners) < std::min(full.width(), full.height()) * smallShare;
 }
 
-// Overlapping squares over the picture, in full-size pixels, four of the largest found symbols
-// wide and half of that apart, so that every symbol of that size lies whole in one of them:
-// zxing-cpp 1.4 pairs only so many finder patterns in one reading, and a sheet of dozens of
-// symbols holds more than that.
+// Overlapping squares over the picture, in full-size pixels, five of the largest found symbols
+// wide and overlapping by one and a half, so that every symbol of that size lies whole, quiet
+// zone and all, in one of them: zxing-cpp 1.4 pairs only so many finder patterns in one reading,
+// and a sheet of dozens of symbols holds more than that.
 std::vector<QRect> tilesOver(const QImage& full, const std::vector<FoundSymbol>& found) {
     double largest = 0;
     for (const FoundSymbol& one : found)
         largest = std::max(largest, sideOf(one.symbol.corners));
-    const int tile = std::max(static_cast<int>(largest * 4), 400);
-    const int step = tile / 2;
+    const int tile = std::max(static_cast<int>(largest * 5), 400);
+    const int step = tile - static_cast<int>(largest * 1.5);
     std::vector<QRect> tiles;
-    for (int top = 0; top == 0 || top + step < full.height(); top += step)
-        for (int left = 0; left == 0 || left + step < full.width(); left += step)
+    for (int top = 0; top == 0 || top + tile - step < full.height(); top += step)
+        for (int left = 0; left == 0 || left + tile - step < full.width(); left += step)
             tiles.emplace_back(left, top, tile, tile);
     return tiles;
 }
