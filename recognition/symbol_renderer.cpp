@@ -75,7 +75,7 @@ void render(CreateReportFn createReport, const std::string& dataDirectory, const
 
 } // namespace
 
-// The engine library, opened at the first render; create stays null when it cannot be used.
+// The engine library; create stays null when it cannot be used.
 struct SymbolRenderer::Engine {
     void* handle = nullptr;
     CreateReportFn create = nullptr;
@@ -99,7 +99,8 @@ SymbolRenderer::SymbolRenderer(std::string dataDirectory, std::string engineDire
 SymbolRenderer::~SymbolRenderer() = default;
 
 SymbolRenderer::CreateReportFn SymbolRenderer::createReport() {
-    if (m_engine == nullptr)
+    // An engine that could not be used is looked for again, so that one copied in later is found.
+    if (m_engine == nullptr || m_engine->create == nullptr)
         m_engine = std::make_unique<Engine>(m_engineDirectory);
     return m_engine->create;
 }
