@@ -15,12 +15,16 @@ using namespace std::chrono_literals;
 
 class SilentAboutView : public online::AboutView {
 public:
-    online::MessageBoxButton showMessageBox(const std::string&, const std::string&, online::MessageBoxFlags) override {
+    online::MessageBoxButton showMessageBox(const std::string&, const std::string&,
+                                            online::MessageBoxFlags) override {
         ++boxes;
         return online::MessageBoxButton::Ok;
     }
     void processPendingEvents() override {}
-    void setAboutText(const std::string& cp936Text) override { text = cp936Text; ++texts; }
+    void setAboutText(const std::string& cp936Text) override {
+        text = cp936Text;
+        ++texts;
+    }
     void destroyWindow() override { destroyed = true; }
 
     int boxes = 0;
@@ -31,7 +35,9 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [maker, second] = fuzzsupport::splitAt(fuzzsupport::asText(data, size), "\n--second--\n");
@@ -40,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {"http://www2.bellorn.example/qt/yz/gy.php", std::string(second)},
     });
     SilentAboutView view;
-    const online::AboutSites sites{"www.bellorn.example", "www2.bellorn.example", site_settings::aboutTextMarker,
-                                   {500ms, 2000ms}};
+    const online::AboutSites sites{
+        "www.bellorn.example", "www2.bellorn.example", site_settings::aboutTextMarker, {500ms, 2000ms}};
     online::LoadAboutText(view, sites);
     const bool shown = view.texts == 1 && view.boxes == 0 && !view.destroyed;
     const bool failed = view.texts == 0 && view.boxes == 1 && view.destroyed;

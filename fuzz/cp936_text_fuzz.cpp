@@ -6,7 +6,9 @@
 
 // Code page 936 conversion both ways. Whatever part of a UTF-8 text converts to code page 936
 // must read back as code page 936 text, since the program hands such texts on in both directions.
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzzsupport::asText(data, size);

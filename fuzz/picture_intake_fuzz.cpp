@@ -1,5 +1,5 @@
-#include "fake_main_window_view.h"
 #include "build_paths.h"
+#include "fake_main_window_view.h"
 #include "fuzz_application.h"
 #include "fuzz_target.h"
 #include "platform/file_io.h"

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto view = std::make_shared<SilentBannerView>();
     const auto state = std::make_shared<online::UpdateState>();
     state->manualUpdateCheck = 1;
-    const online::UpdateCheck check(view, state, site, [](const std::string&) { return true; }, {500ms, 2000ms});
+    const online::UpdateCheck check(view, state, site, [](const std::string&) { return true; },
+                                    {500ms, 2000ms});
     check.CheckForUpdates();
     check.OnBannerClicked();
     if (!view->keepsHeightRule())
