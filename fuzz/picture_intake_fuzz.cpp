@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <dlfcn.h>
 
 // The main road's picture intake: the input's first byte chooses the file name's ending, the
 // rest is the file. A fresh road over a fake window imports it as a drop would, with the real
@@ -27,11 +28,21 @@ Folders& folders() {
     return made;
 }
 
+// The road loads and unloads the decode library and the report engine for each input. Held
+// open for the whole run, so that the fuzzer never reads the coverage counters of a library
+// that has gone away.
+void keepLoaded(const std::string& file) {
+    if (::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) == nullptr)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::startApplication();
     tavok::setDecodeLibraryDirectory(folders().data.path());
+    keepLoaded(folders().data.path() + "tavok.dll");
+    keepLoaded(std::string(testsupport::binaryDirectory) + "/gregn6.dll");
     return 0;
 }
 
