@@ -256,23 +256,31 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
     choose(form::fileMenu, form::openItem);
     nextWindow(dialogTimeoutMs);
     typeIntoFileDialog(picturePath);
-    const auto preview = waitForScreen(m_server, areaAt(m_client, form::previewPicture), showsSymbol, previewTimeoutMs);
-    ASSERT_TRUE(preview) << "no regenerated symbol; the program said:\n" << qPrintable(m_program->output());
+    const QRect previewArea = areaAt(m_client, form::previewPicture);
+    ASSERT_TRUE(waitForScreen(m_server, previewArea, showsSymbol, previewTimeoutMs))
+        << "no regenerated symbol; the program said:\n" << qPrintable(m_program->output());
     EXPECT_TRUE(showsSymbol(m_server.screenshot().copy(areaAt(m_client, form::sourcePicture))))
         << "no source symbol beside the regenerated one";
+    // With the balloon that points at the mask stepper.
+    QThread::msleep(500);
     EXPECT_TRUE(keepPicture(windowPicture(m_mainWindow), QStringLiteral("main-window-after-import.png")));
+
+    // A click on a label sends the balloon away, which may lie over the preview.
+    ASSERT_TRUE(m_hands.click(centreOf(m_client, form::levelLabel)));
+    const auto preview = waitForSettledScreen(m_server, previewArea, showsSymbol, previewTimeoutMs);
+    ASSERT_TRUE(preview);
 
     // The upper arrow takes the mask from 0 to 1, the lower one back to 0 and to the first preview.
     const QRect stepper = areaAt(m_client, form::maskStepper);
     ASSERT_TRUE(m_hands.click(QPoint(stepper.center().x(), stepper.top() + stepper.height() / 4)));
-    const auto stepped = waitForScreen(
-        m_server, areaAt(m_client, form::previewPicture),
-        [&](const QImage& box) { return showsSymbol(box) && differingPixels(box, *preview) > 0; }, previewTimeoutMs);
-    EXPECT_TRUE(stepped) << "the preview did not change with the mask";
+    EXPECT_TRUE(waitForSettledScreen(
+        m_server, previewArea,
+        [&](const QImage& box) { return showsSymbol(box) && differingPixels(box, *preview) > 0; }, previewTimeoutMs))
+        << "the preview did not change with the mask";
     ASSERT_TRUE(m_hands.click(QPoint(stepper.center().x(), stepper.bottom() - stepper.height() / 4)));
-    EXPECT_TRUE(waitForScreen(
-        m_server, areaAt(m_client, form::previewPicture),
-        [&](const QImage& box) { return differingPixels(box, *preview) == 0; }, previewTimeoutMs))
+    EXPECT_TRUE(waitForSettledScreen(
+        m_server, previewArea, [&](const QImage& box) { return differingPixels(box, *preview) == 0; },
+        previewTimeoutMs))
         << "mask 0 again does not give the first preview again";
 
     for (const ExportCase& kind : exportCases) {
@@ -285,6 +293,7 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         typeIntoFileDialog(m_home.filePath(QStringLiteral("exports/") + QString::fromLatin1(kind.typedName)));
         ASSERT_TRUE(waitForFinishedFile(written, exportTimeoutMs))
             << qPrintable(written) << " was not written; the program said:\n" << qPrintable(m_program->output());
+        EXPECT_TRUE(keepFile(written));
         if (written.endsWith(QLatin1String(".PDF"))) {
             const auto page = pdfPageSizeInPoints(written);
             ASSERT_TRUE(page) << "pdfinfo cannot read " << qPrintable(written);
@@ -310,7 +319,7 @@ TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
                               windowTimeoutMs))
         << "no text in the about window";
     EXPECT_TRUE(keepPicture(windowPicture(*about), QStringLiteral("about-window.png")));
-    const std::vector<std::string> asked = m_web.requestedPaths();
+    std::vector<std::string> asked = m_web.requestedPaths();
     EXPECT_NE(std::find(asked.begin(), asked.end(), "/qt/yz/gy.php"), asked.end()) << "the about text was not asked for";
     ASSERT_TRUE(m_x.requestClose(*about));
     ASSERT_TRUE(waitUntilGone(*about, dialogTimeoutMs)) << "the about window did not close";
@@ -324,9 +333,11 @@ TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
     EXPECT_TRUE(waitForScreen(m_server, form::instructionsView.translated(instructionsFrame->topLeft()),
                               showsAnything, webViewTimeoutMs))
         << "the web view shows nothing";
-    // A page, or the view's own error page, has time to be drawn.
+    // The page has time to be drawn.
     QThread::msleep(2000);
     EXPECT_TRUE(keepPicture(windowPicture(*instructions), QStringLiteral("instructions-window.png")));
+    asked = m_web.requestedPaths();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "/jcb.php"), asked.end()) << "the instructions page was not asked for";
 
     // The window is modal: the main window's menus do not open meanwhile.
     const QList<WindowId> shown = m_hands.shownWindowsOf(m_program->pid());

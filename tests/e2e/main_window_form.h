@@ -9,6 +9,7 @@ inline constexpr char caption[] = "bellornQuillmere3.2";
 inline constexpr int clientWidth = 524;
 inline constexpr int clientHeight = 342;
 
+inline constexpr QRect levelLabel{4, 6, 58, 16};
 inline constexpr QRect maskStepper{288, 3, 44, 22};
 inline constexpr QRect pdfButton{357, 8, 39, 16};
 inline constexpr QRect jpgButton{412, 8, 39, 16};

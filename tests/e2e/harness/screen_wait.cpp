@@ -22,6 +22,21 @@ std::optional<QImage> waitForScreen(const XServer& server, QRect area,
     return std::nullopt;
 }
 
+std::optional<QImage> waitForSettledScreen(const XServer& server, QRect area,
+                                           const std::function<bool(const QImage&)>& shows, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QImage last;
+    do {
+        const QImage screen = server.screenshot();
+        const QImage part = screen.isNull() ? QImage() : screen.copy(area);
+        if (!part.isNull() && part == last && shows(part))
+            return part;
+        last = part;
+        QThread::msleep(300);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
 qint64 differingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return qint64(qMax(a.width(), b.width())) * qMax(a.height(), b.height());

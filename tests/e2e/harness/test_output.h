@@ -12,4 +12,7 @@ QString testOutputPath(const QString& fileName);
 // Saves a picture as PNG among the test's outputs; true when it was written.
 bool keepPicture(const QImage& picture, const QString& fileName);
 
+// Copies a file that the program wrote among the test's outputs, under its own name.
+bool keepFile(const QString& path);
+
 } // namespace e2e

@@ -98,7 +98,9 @@ bool Xdotool::focus(WindowId window) const {
 }
 
 bool Xdotool::click(QPoint screenPoint) const {
-    return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+    // No --sync: xdotool would wait for ever for a move when the pointer is at the point already.
+    // The server takes the move and the click in their order all the same.
+    return run({QStringLiteral("mousemove"), QString::number(screenPoint.x()),
                 QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
