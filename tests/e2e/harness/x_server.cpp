@@ -59,7 +59,9 @@ bool XServer::isRunning() const {
 bool XServer::startOn(int displayNumber) {
     const QString display = QStringLiteral(":%1").arg(displayNumber);
     const QString authority = m_dir.filePath(QStringLiteral("Xauthority"));
+    // xauth complains of a file that does not exist yet: it starts from an empty one.
     QFile::remove(authority);
+    QFile(authority).open(QIODevice::WriteOnly);
     if (QProcess::execute(QStringLiteral("xauth"),
                           {QStringLiteral("-q"), QStringLiteral("-f"), authority, QStringLiteral("add"), display,
                            QStringLiteral("."), QString::fromLatin1(m_cookie.toHex())})
