@@ -148,17 +148,16 @@ protected:
         ASSERT_EQ(frame->width(), form::clientWidth);
         // The client area is the lowest part of the window, below the menu bar; no banner is shown,
         // as the stand-in site offers none.
+        ASSERT_GT(frame->height(), form::clientHeight) << "no menu bar above the client area";
         m_client = QPoint(frame->x(), frame->bottom() + 1 - form::clientHeight);
         m_firstMenu = QPoint(frame->x() + 15, frame->y() + (frame->height() - form::clientHeight) / 2);
-        ASSERT_GT(frame->height(), form::clientHeight) << "no menu bar above the client area";
         // Only windows shown from now on count as the next ones: not the main window itself.
         while (m_x.nextShownWindow(QDeadlineTimer(0))) {
         }
     }
 
     void TearDown() override {
-        if (m_program && m_program->isRunning())
-            m_program.reset();
+        m_program.reset();
         // Helpers of the program (the web view's processes) end with it; a test that ends
         // without a clean exit leaves none behind either.
         const QDeadlineTimer deadline(exitTimeoutMs);
@@ -254,7 +253,9 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         picturePath.toStdString()));
 
     choose(form::fileMenu, form::openItem);
-    nextWindow(dialogTimeoutMs);
+    const WindowId openDialog = nextWindow(dialogTimeoutMs);
+    QThread::msleep(500);
+    EXPECT_TRUE(keepPicture(windowPicture(openDialog), QStringLiteral("open-dialog.png")));
     typeIntoFileDialog(picturePath);
     const QRect previewArea = areaAt(m_client, form::previewPicture);
     ASSERT_TRUE(waitForScreen(m_server, previewArea, showsSymbol, previewTimeoutMs))
