@@ -157,6 +157,8 @@ protected:
     }
 
     void TearDown() override {
+        if (HasFailure())
+            keepPicture(m_server.screenshot(), QStringLiteral("screen-at-failure.png"));
         m_program.reset();
         // Helpers of the program (the web view's processes) end with it; a test that ends
         // without a clean exit leaves none behind either.
@@ -181,8 +183,9 @@ protected:
         return window.value_or(0);
     }
 
-    // Types a path into the file name box of the file dialog that has the keyboard, and accepts it.
-    void typeIntoFileDialog(const QString& path) {
+    // Types a path into the file name box of a file dialog, and accepts it.
+    void typeIntoFileDialog(WindowId dialog, const QString& path) {
+        ASSERT_TRUE(m_hands.waitForFocus(dialog, dialogTimeoutMs)) << "the dialog has no keyboard focus";
         ASSERT_TRUE(m_hands.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         ASSERT_TRUE(m_hands.type(path));
         QThread::msleep(300);
@@ -256,7 +259,7 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
     const WindowId openDialog = nextWindow(dialogTimeoutMs);
     QThread::msleep(500);
     EXPECT_TRUE(keepPicture(windowPicture(openDialog), QStringLiteral("open-dialog.png")));
-    typeIntoFileDialog(picturePath);
+    typeIntoFileDialog(openDialog, picturePath);
     const QRect previewArea = areaAt(m_client, form::previewPicture);
     ASSERT_TRUE(waitForScreen(m_server, previewArea, showsSymbol, previewTimeoutMs))
         << "no regenerated symbol; the program said:\n" << qPrintable(m_program->output());
@@ -290,8 +293,8 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         QFile::remove(written);
         ASSERT_TRUE(m_hands.click(centreOf(m_client, kind.radioButton)));
         ASSERT_TRUE(m_hands.click(centreOf(m_client, form::exportButton)));
-        nextWindow(dialogTimeoutMs);
-        typeIntoFileDialog(m_home.filePath(QStringLiteral("exports/") + QString::fromLatin1(kind.typedName)));
+        const WindowId saveDialog = nextWindow(dialogTimeoutMs);
+        typeIntoFileDialog(saveDialog, m_home.filePath(QStringLiteral("exports/") + QString::fromLatin1(kind.typedName)));
         ASSERT_TRUE(waitForFinishedFile(written, exportTimeoutMs))
             << qPrintable(written) << " was not written; the program said:\n" << qPrintable(m_program->output());
         EXPECT_TRUE(keepFile(written));

@@ -3,7 +3,9 @@
 #include "child_process.h"
 #include "x_server.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace e2e {
 namespace {
@@ -95,6 +97,17 @@ std::optional<QRect> Xdotool::geometry(WindowId window) const {
 
 bool Xdotool::focus(WindowId window) const {
     return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}).has_value();
+}
+
+bool Xdotool::waitForFocus(WindowId window, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        const auto focused = run({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
+        if (focused && focused->trimmed().toUInt() == window)
+            return true;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 bool Xdotool::click(QPoint screenPoint) const {

@@ -28,6 +28,8 @@ public:
     std::optional<QRect> geometry(WindowId window) const;
     // Gives the window the keyboard focus, as a window manager does when a window is chosen.
     bool focus(WindowId window) const;
+    // Waits until the window has the keyboard focus, which a program takes for a window it shows.
+    bool waitForFocus(WindowId window, int timeoutMs) const;
     // Moves the pointer to a point of the screen and clicks the left button there.
     bool click(QPoint screenPoint) const;
     // Presses keys one after the other, by xdotool's names: "Down", "Return", "ctrl+a", "Escape".
