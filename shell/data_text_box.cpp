@@ -3,7 +3,6 @@
 #include "platform/cp936_text.h"
 #include "shell/windows_key.h"
 
-#include <QMimeData>
 
 namespace shell {
 
@@ -19,7 +18,10 @@ QString displayOf(const std::string& cp936Text) {
 
 } // namespace
 
-DataTextBox::DataTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+DataTextBox::DataTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+}
 
 std::string DataTextBox::cp936Text() const {
     const QString shown = toPlainText();
@@ -52,19 +54,6 @@ void DataTextBox::focusOutEvent(QFocusEvent* event) {
     // A menu opening takes no focus from an edit box on Windows.
     if (event->reason() != Qt::PopupFocusReason)
         emit focusLost();
-}
-
-// Dropped files belong to the main window, not to the text.
-bool DataTextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return !source->hasUrls() && QPlainTextEdit::canInsertFromMimeData(source);
-}
-
-void DataTextBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    QPlainTextEdit::dragEnterEvent(event);
 }
 
 } // namespace shell

@@ -8,7 +8,8 @@ namespace shell {
 
 // 编辑框数据: a box of several lines holding a code page 936 data text. The text set by the program
 // comes back byte for byte until the user changes it; a text the user typed comes back with
-// "\r\n" at every line break, as a Windows edit box gives it.
+// "\r\n" at every line break, as a Windows edit box gives it. It takes no drops: files dropped on
+// it belong to the main window.
 class DataTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,8 +28,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
     std::string m_programText;

@@ -8,6 +8,7 @@ namespace shell {
 
 // A picture box: shows one picture scaled to fill the whole box, or nothing.
 class PictureBox : public QLabel {
+    Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
 

@@ -13,8 +13,8 @@ namespace shell {
 
 namespace {
 
-// What the update checks share with the UI thread; the picture object and the current path
-// belong to the main road, which the main window holds.
+// What the update checks share with the UI thread, and the main window, whose main road holds
+// the picture object and the current picture path.
 struct ProgramGlobals {
     std::shared_ptr<online::UpdateState> updateState;
     MainWindow* mainWindow = nullptr;
@@ -41,12 +41,14 @@ int ProgramEntry(int argc, char** argv, std::function<void()> startPixelEdition)
     QCoreApplication::setApplicationVersion(QStringLiteral(BQ_PROGRAM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("bellornQuillmere"));
     loadChineseTranslations(application);
+    RunProgram(installedProgramSettings(), std::move(startPixelEdition));
+}
 
+void RunProgram(const ProgramSettings& settings, std::function<void()> startPixelEdition) {
     ProgramGlobals globals = InitGlobals();
     registerExitRoutine([&globals] { ReleaseGlobals(globals); });
 
-    MainWindow window(installedProgramSettings(), globals.updateState,
-                      {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
+    MainWindow window(settings, globals.updateState, {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
     globals.mainWindow = &window;
     OnMainWindowCreated(window, carriedLibraries());
     window.show();

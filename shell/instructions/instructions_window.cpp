@@ -2,6 +2,8 @@
 
 #include "shell/instructions/instructions_module.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWebEngineView>
 
 namespace shell {
@@ -12,6 +14,17 @@ InstructionsWindow::InstructionsWindow(QWidget* owner, const QUrl& address)
     setFixedSize(960, 650);
     m_view->setObjectName(QString::fromUtf8("超文本浏览框1"));
     m_view->setGeometry(8, 5, 940, 606);
+    // The page keeps the Escape key to itself; the window still closes with it, as a dialog does.
+    qApp->installEventFilter(this);
+}
+
+bool InstructionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void InstructionsWindow::showEvent(QShowEvent* event) {
