@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -168,7 +169,7 @@ protected:
         const QList<qint64> leftovers = m_home.processesLivingHere();
         EXPECT_TRUE(leftovers.isEmpty()) << leftovers.size() << " processes of the program outlived it";
         for (const qint64 pid : leftovers)
-            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-KILL"), QString::number(pid)});
+            ::kill(pid_t(pid), SIGKILL);
     }
 
     void choose(form::Menu menu, int item) {
@@ -177,11 +178,7 @@ protected:
     }
 
     // A window of its own that the program shows next (a dialog, a secondary window).
-    WindowId nextWindow(int timeoutMs) {
-        const auto window = m_x.nextShownWindow(QDeadlineTimer(timeoutMs));
-        EXPECT_TRUE(window) << "no window shown within " << timeoutMs << " ms";
-        return window.value_or(0);
-    }
+    std::optional<WindowId> nextWindow(int timeoutMs) { return m_x.nextShownWindow(QDeadlineTimer(timeoutMs)); }
 
     // Types a path into the file name box of a file dialog, and accepts it.
     void typeIntoFileDialog(WindowId dialog, const QString& path) {
@@ -255,11 +252,12 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         testsupport::renderSymbol({symbolText, testsupport::SymbolEncoding::Text, 2, 0, 5, 6, 4}),
         picturePath.toStdString()));
 
-    choose(form::fileMenu, form::openItem);
-    const WindowId openDialog = nextWindow(dialogTimeoutMs);
+    ASSERT_NO_FATAL_FAILURE(choose(form::fileMenu, form::openItem));
+    const auto openDialog = nextWindow(dialogTimeoutMs);
+    ASSERT_TRUE(openDialog) << "no open dialog";
     QThread::msleep(500);
-    EXPECT_TRUE(keepPicture(windowPicture(openDialog), QStringLiteral("open-dialog.png")));
-    typeIntoFileDialog(openDialog, picturePath);
+    EXPECT_TRUE(keepPicture(windowPicture(*openDialog), QStringLiteral("open-dialog.png")));
+    ASSERT_NO_FATAL_FAILURE(typeIntoFileDialog(*openDialog, picturePath));
     const QRect previewArea = areaAt(m_client, form::previewPicture);
     ASSERT_TRUE(waitForScreen(m_server, previewArea, showsSymbol, previewTimeoutMs))
         << "no regenerated symbol; the program said:\n" << qPrintable(m_program->output());
@@ -293,8 +291,10 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         QFile::remove(written);
         ASSERT_TRUE(m_hands.click(centreOf(m_client, kind.radioButton)));
         ASSERT_TRUE(m_hands.click(centreOf(m_client, form::exportButton)));
-        const WindowId saveDialog = nextWindow(dialogTimeoutMs);
-        typeIntoFileDialog(saveDialog, m_home.filePath(QStringLiteral("exports/") + QString::fromLatin1(kind.typedName)));
+        const auto saveDialog = nextWindow(dialogTimeoutMs);
+        ASSERT_TRUE(saveDialog) << "no save dialog";
+        ASSERT_NO_FATAL_FAILURE(typeIntoFileDialog(
+            *saveDialog, m_home.filePath(QStringLiteral("exports/") + QString::fromLatin1(kind.typedName))));
         ASSERT_TRUE(waitForFinishedFile(written, exportTimeoutMs))
             << qPrintable(written) << " was not written; the program said:\n" << qPrintable(m_program->output());
         EXPECT_TRUE(keepFile(written));
@@ -309,11 +309,11 @@ TEST_F(MainProgram, OpensASymbolStepsTheMaskExportsEveryKindAndExits) {
         }
     }
 
-    exitThroughMenu();
+    ASSERT_NO_FATAL_FAILURE(exitThroughMenu());
 }
 
 TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
-    choose(form::helpMenu, form::aboutItem);
+    ASSERT_NO_FATAL_FAILURE(choose(form::helpMenu, form::aboutItem));
     const auto about = m_hands.waitForWindow(QString::fromUtf8(form::aboutCaption), windowTimeoutMs);
     ASSERT_TRUE(about) << "no about window; the program said:\n" << qPrintable(m_program->output());
     const auto aboutFrame = m_hands.geometry(*about);
@@ -328,7 +328,7 @@ TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
     ASSERT_TRUE(m_x.requestClose(*about));
     ASSERT_TRUE(waitUntilGone(*about, dialogTimeoutMs)) << "the about window did not close";
 
-    choose(form::helpMenu, form::instructionsItem);
+    ASSERT_NO_FATAL_FAILURE(choose(form::helpMenu, form::instructionsItem));
     const auto instructions = m_hands.waitForWindow(QString::fromUtf8(form::instructionsCaption), windowTimeoutMs);
     ASSERT_TRUE(instructions) << "no instructions window; the program said:\n" << qPrintable(m_program->output());
     const auto instructionsFrame = m_hands.geometry(*instructions);
@@ -351,7 +351,7 @@ TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
 
     ASSERT_TRUE(m_x.requestClose(*instructions));
     ASSERT_TRUE(waitUntilGone(*instructions, dialogTimeoutMs)) << "the instructions window did not close";
-    exitThroughMenu();
+    ASSERT_NO_FATAL_FAILURE(exitThroughMenu());
 }
 
 } // namespace
