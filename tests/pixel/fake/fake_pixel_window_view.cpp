@@ -88,7 +88,7 @@ void FakePixelWindowView::showWindow() {
 }
 
 platform::ByteBuffer FakePixelWindowView::captureRectangle(int left, int top, int right, int bottom) {
-    ++captures;
+    captureRectangles.push_back({left, top, right, bottom});
     QImage shot(right - left, bottom - top, QImage::Format_RGB32);
     if (shot.isNull())
         return {};

@@ -4,6 +4,7 @@
 #include "pixel/pixel_window_view.h"
 
 #include <QImage>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -119,7 +120,7 @@ public:
     std::vector<RecordedSaveDialog> saveDialogs;
     std::vector<std::string> moduleCountTexts;
     std::vector<std::string> events;
-    int captures = 0;
+    std::vector<std::array<int, 4>> captureRectangles; // left, top, right, bottom
 
     // Dialog answers, first first; an empty script or nullopt is the user's cancel.
     std::deque<std::optional<std::string>> openAnswers;
