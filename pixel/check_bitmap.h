@@ -1,14 +1,16 @@
 #pragma once
 
-#include "platform/picture.h"
+#include "platform/byte_buffer.h"
+
+#include <QImage>
 
 namespace pixel {
 
 // Each pixel of the module bitmap becomes a checkBitmapScale x checkBitmapScale block.
 inline constexpr int checkBitmapScale = 20;
 
-// The module bitmap enlarged twenty-fold into a blank 24-bit picture, filled row by row from the
-// top and in each row from the left; false when the enlargement is refused for its size.
-bool enlargeModuleBitmap(const platform::Picture& moduleBitmap, platform::Picture& checkBitmap);
+// The module bitmap (width x width pixels) enlarged twenty-fold, as the bytes of a 24-bit BMP
+// file; empty for an empty bitmap or one whose enlargement exceeds the pixel limit.
+platform::ByteBuffer checkBitmapBmp(const QImage& moduleBitmap);
 
 } // namespace pixel

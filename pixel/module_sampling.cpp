@@ -1,4 +1,5 @@
 // Sampling of the displayed symbol into the module bitmap, its check, and the export panel.
+#include "pixel/box_picture.h"
 #include "pixel/check_bitmap.h"
 #include "pixel/module_pitch.h"
 #include "pixel/number_text.h"
@@ -8,7 +9,6 @@
 #include "platform/cp936_text.h"
 #include "platform/file_io.h"
 #include "platform/md5.h"
-#include "platform/picture.h"
 #include "recognition/decoder_package.h"
 
 #include <algorithm>
@@ -72,11 +72,7 @@ void PixelEdition::ExportVectorFile() {
         return;
     SampleModuleBitmap();
     wait(100);
-    platform::Picture moduleBitmap;
-    platform::Picture checkBitmap;
-    moduleBitmap.loadBytes(m_view.moduleBitmapCanvas().content(), platform::PictureFormat::Bmp);
-    enlargeModuleBitmap(moduleBitmap, checkBitmap);
-    const platform::ByteBuffer checkBytes = checkBitmap.saveBytes(platform::PictureFormat::Bmp);
+    const platform::ByteBuffer checkBytes = checkBitmapBmp(decodePicture(m_view.moduleBitmapCanvas().content()));
     const std::string checkFile = workingDirectory() + "/" + platform::md5Hex(checkBytes) + ".bmp";
     platform::writeFile(checkFile, checkBytes);
     wait(50);
