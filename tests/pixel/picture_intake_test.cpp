@@ -207,18 +207,24 @@ TEST_F(PixelEditionTest, ScreenRoadAlwaysTrims) {
     recipe.version = 2;
     recipe.moduleSize = 12;
     m_screen = testsupport::placedInPhoto(testsupport::renderSymbol(recipe), 1280, 800, 300, 200);
-    m_view.trimChecked = false;
-    m_edition.PixelImportFromScreen();
-    EXPECT_EQ(m_pauses, (std::vector<int>{100, 200, 50, 100}));
-    EXPECT_EQ(m_view.events, (std::vector<std::string>{"hide", "show", "timer 200"}));
-    ASSERT_EQ(m_capturePaths.size(), 1u);
-    const std::string& path = m_capturePaths[0];
-    EXPECT_EQ(path.rfind(withoutTrailingSlash(m_executable.path()) + "/", 0), 0u) << path;
-    EXPECT_EQ(path.substr(path.size() - 4), ".jpg");
-    EXPECT_EQ(m_globals.picturePath, path);
-    EXPECT_FALSE(platform::pathExists(path));
-    EXPECT_EQ(m_view.data, symbolText);
-    EXPECT_FALSE(m_view.shownPicture.isNull());
+    for (const bool trim : {true, false}) {
+        m_view.trimChecked = trim;
+        m_view.data.clear();
+        m_view.events.clear();
+        m_pauses.clear();
+        m_capturePaths.clear();
+        m_edition.PixelImportFromScreen();
+        EXPECT_EQ(m_pauses, (std::vector<int>{100, 200, 50, 100}));
+        EXPECT_EQ(m_view.events, (std::vector<std::string>{"hide", "show", "timer 200"}));
+        ASSERT_EQ(m_capturePaths.size(), 1u);
+        const std::string& path = m_capturePaths[0];
+        EXPECT_EQ(path.rfind(withoutTrailingSlash(m_executable.path()) + "/", 0), 0u) << path;
+        EXPECT_EQ(path.substr(path.size() - 4), ".jpg");
+        EXPECT_EQ(m_globals.picturePath, path);
+        EXPECT_FALSE(platform::pathExists(path));
+        EXPECT_EQ(m_view.data, symbolText) << "trim " << trim;
+        EXPECT_EQ(m_view.shownPicture.size(), QSize(300, 300)) << "trim " << trim;
+    }
 }
 
 TEST_F(PixelEditionTest, ScreenRoadWithoutSymbolOrCaptureIsAPictureError) {
