@@ -1,0 +1,63 @@
+#include "pixel/window/module_count_box.h"
+
+#include "pixel/pixel_keys.h"
+#include "pixel/window/key_code.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace pixelwindow {
+
+ModuleCountBox::ModuleCountBox(QWidget* parent) : QAbstractSpinBox(parent) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAccelerated(false);
+    setKeyboardTracking(true);
+    lineEdit()->installEventFilter(this);
+}
+
+QString ModuleCountBox::text() const { return lineEdit()->text(); }
+
+void ModuleCountBox::setText(const QString& text) { lineEdit()->setText(text); }
+
+void ModuleCountBox::stepBy(int steps) {
+    if (steps != 0)
+        emit stepped(steps > 0 ? 1 : -1);
+}
+
+QValidator::State ModuleCountBox::validate(QString& input, int&) const {
+    for (const QChar character : input)
+        if (character < u'0' || character > u'9')
+            return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled ModuleCountBox::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void ModuleCountBox::keyPressEvent(QKeyEvent* event) {
+    const int code = virtualKeyCode(*event);
+    emit keyDown(code, modifierState(event->modifiers()));
+    if (code == pixel::keypadPlusKey || code == pixel::mainMinusKey) {
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void ModuleCountBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    // Disabling the box moves the focus away; that is no user leaving the box. Nor is a
+    // context menu of the box opening.
+    if (isEnabled() && event->reason() != Qt::PopupFocusReason)
+        emit focusLost();
+}
+
+bool ModuleCountBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
+        emit doubleClicked();
+    return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+} // namespace pixelwindow
