@@ -9,7 +9,9 @@
 namespace pixelwindow {
 
 DataTextBox::DataTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    // A file dropped on the box goes to the window's drop target, not into the text.
     setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
     setTabChangesFocus(true);
 }
 

@@ -14,6 +14,9 @@ ModuleCountBox::ModuleCountBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setAccelerated(false);
     setKeyboardTracking(true);
     lineEdit()->installEventFilter(this);
+    // A file dropped on the box goes to the window's drop target, not into the text.
+    setAcceptDrops(false);
+    lineEdit()->setAcceptDrops(false);
 }
 
 QString ModuleCountBox::text() const { return lineEdit()->text(); }

@@ -19,7 +19,7 @@ platform::ByteBuffer PixelWindow::captureRectangle(int left, int top, int right,
     shot.fill(Qt::white);
     const bool canvasShown = m_captureCanvas->isVisibleTo(this);
     m_captureCanvas->hide();
-    render(&shot, QPoint(), QRegion(area));
+    render(&shot, QPoint(), QRegion(area.intersected(rect())));
     m_captureCanvas->setVisible(canvasShown);
 
     QByteArray bytes;
