@@ -37,7 +37,7 @@ void paintBackground(QPainter& painter, int size) {
             if ((hash >> 29) > 2)
                 continue;
             const double weight = (double(x) / size) * (double(y) / size);
-            const int alpha = static_cast<int>(22 * weight);
+            const int alpha = static_cast<int>(12 * weight);
             if (alpha > 0)
                 painter.fillRect(x + 3, y + 3, pitch - 6, pitch - 6, QColor(0x2B, 0x57, 0x97, alpha));
         }

@@ -6,13 +6,45 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 namespace pixelwindow {
+
+namespace {
+
+// The application's style with narrow spin arrows, so that two digits fit the box's 33 pixels.
+class NarrowArrowsStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_SpinBox)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        constexpr int arrowWidth = 11;
+        const QRect box = option->rect;
+        const int half = box.height() / 2;
+        switch (part) {
+        case SC_SpinBoxUp:
+            return QRect(box.right() - arrowWidth, box.top(), arrowWidth, half);
+        case SC_SpinBoxDown:
+            return QRect(box.right() - arrowWidth, box.top() + half, arrowWidth, box.height() - half);
+        case SC_SpinBoxEditField:
+            return QRect(box.left() + 3, box.top() + 2, box.width() - arrowWidth - 4, box.height() - 4);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+};
+
+} // namespace
 
 ModuleCountBox::ModuleCountBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
     setKeyboardTracking(true);
+    auto* style = new NarrowArrowsStyle;
+    style->setParent(this);
+    setStyle(style);
     lineEdit()->installEventFilter(this);
     // A file dropped on the box goes to the window's drop target, not into the text.
     setAcceptDrops(false);
