@@ -12,8 +12,8 @@ namespace pixel {
 
 // What the shell hands the pixel edition.
 struct PixelSettings {
-    std::string executableDirectory; // where the working files lie when it can be written
-    std::string dataDirectory;       // holds "tavok.dll"; the working files' place otherwise
+    std::string executableDirectory; // no trailing "/"; the working files lie here when it can be written
+    std::string dataDirectory;       // trailing "/"; holds "tavok.dll"; the working files' place otherwise
     std::string makerSite;           // host (optional ":port") of the instructions page
     std::string makerWebAddress;     // the form's first text of 编辑框2
 };
@@ -75,13 +75,20 @@ public:
 private:
     class Operation;
 
-    bool enter(std::function<void()> deferredCall);
+    // Whether an event may run now; otherwise it is queued to run after the operation that
+    // waits (a tick only once).
+    bool enter(std::function<void()> deferredCall, bool isTimerTick = false);
     void leave();
+    // Runs a call that waits for the user or the clock; events arriving meanwhile are queued.
+    template <typename Call> auto waitingFor(Call call);
     void wait(int milliseconds);
     void showMessage(const std::string& text, int flags, const std::string& title);
+    // The module count box read as a number; 0 for a text that holds none.
     double moduleCount() const;
+    // Where the capture file and the check file go, without a trailing "/".
     std::string workingDirectory() const;
     void completeIntake(const platform::ByteBuffer& bytes, const std::string& path);
+    void finishLocation(int lastCandidate, int run);
 
     PixelWindowView& m_view;
     PixelGlobals& m_globals;
@@ -90,6 +97,7 @@ private:
     ScreenCapture m_captureScreen;
     int m_depth = 0;
     bool m_waiting = false;
+    bool m_draining = false;
     bool m_tickDeferred = false;
     std::deque<std::function<void()>> m_deferred;
 };
