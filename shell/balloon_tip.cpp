@@ -1,0 +1,19 @@
+#include "shell/balloon_tip.h"
+
+#include "shell/compact_style.h"
+
+#include <QPoint>
+#include <QToolTip>
+
+namespace shell {
+
+void showBalloon(int screenX, int screenY, const std::string& text) {
+    QString families = QStringLiteral("Verdana");
+    if (const QString chinese = chineseFontFamily(); !chinese.isEmpty())
+        families = QStringLiteral("'%1', %2").arg(chinese, families);
+    const QString html = QStringLiteral("<p style=\"font-family:%1; font-size:9pt; color:black\">%2</p>")
+                             .arg(families, QString::fromStdString(text).toHtmlEscaped());
+    QToolTip::showText(QPoint(screenX, screenY), html);
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#include "shell/instructions/instructions_window.h"
+
+#include "shell/instructions/instructions_module.h"
+
+#include <QWebEngineView>
+
+namespace shell {
+
+InstructionsWindow::InstructionsWindow(QWidget* owner, const QUrl& address)
+    : QDialog(owner), m_view(new QWebEngineView(this)), m_address(address) {
+    setWindowTitle(QString::fromUtf8("使用说明"));
+    setFixedSize(960, 650);
+    m_view->setObjectName(QString::fromUtf8("超文本浏览框1"));
+    m_view->setGeometry(8, 5, 940, 606);
+}
+
+void InstructionsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_view->url().isEmpty())
+        m_view->load(m_address);
+}
+
+} // namespace shell
+
+extern "C" __attribute__((visibility("default"))) void bqOpenInstructionsWindow(QWidget* owner, const char* address) {
+    shell::InstructionsWindow window(owner, QUrl(QString::fromUtf8(address)));
+    window.exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace shell {
+
+// What must be settled before the application object exists: window and screen pixels are one
+// unit (no high-DPI scaling), the web view may be loaded later (shared OpenGL contexts), and its
+// sandbox is off when the program runs as root, where it would not start.
+void prepareProcessForWindows();
+
+// Qt's own texts (dialogs, buttons) in Chinese.
+void loadChineseTranslations(QCoreApplication& application);
+
+} // namespace shell
