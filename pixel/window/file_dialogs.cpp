@@ -1,5 +1,7 @@
 #include "pixel/window/file_dialogs.h"
 
+#include "shell/file_dialogs.h"
+
 #include <QFile>
 #include <QFileDialog>
 
@@ -16,21 +18,13 @@ std::optional<std::string> run(QFileDialog& dialog) {
 void prepare(QFileDialog& dialog, const QString& name, const pixel::FileDialogSettings& settings) {
     dialog.setObjectName(name);
     dialog.setWindowTitle(QString::fromStdString(settings.title));
-    dialog.setNameFilter(qtFileFilter(settings.filter));
+    dialog.setNameFilter(shell::qtFileFilter(settings.filter));
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Qt's own dialog, the same on every desktop, where the user may type a path.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace
-
-QString qtFileFilter(const std::string& filter) {
-    const QString text = QString::fromStdString(filter);
-    const qsizetype bar = text.indexOf(u'|');
-    if (bar < 0)
-        return text;
-    QString patterns = text.mid(bar + 1);
-    patterns.replace(u';', u' ');
-    return text.left(bar) + QStringLiteral(" (") + patterns + u')';
-}
 
 std::optional<std::string> askOpenPath(QWidget* owner, const QString& name, const pixel::FileDialogSettings& settings) {
     QFileDialog dialog(owner);

@@ -10,11 +10,8 @@ class QWidget;
 
 namespace pixelwindow {
 
-// A stored filter "shown name|patterns" ("*.jpg *.bmp|*.jpg;*.bmp") as Qt's
-// "shown name (patterns)".
-QString qtFileFilter(const std::string& filter);
-
-// Modal open and save dialogs over owner, named by their form names; the chosen path in the
+// Modal open and save dialogs over owner with their stored title and filter, named by their
+// form names; the chosen path in the
 // system's bytes, nothing when cancelled. The save dialog starts with fileName (system bytes)
 // and adds the default extension to a name typed without one.
 std::optional<std::string> askOpenPath(QWidget* owner, const QString& name, const pixel::FileDialogSettings& dialog);

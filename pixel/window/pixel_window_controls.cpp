@@ -8,11 +8,11 @@
 #include "pixel/window/export_panel.h"
 #include "pixel/window/file_dialogs.h"
 #include "pixel/window/grid_overlay.h"
-#include "pixel/window/message_box.h"
 #include "pixel/window/module_count_box.h"
 #include "pixel/window/picture_box.h"
 #include "pixel/window/picture_button.h"
 #include "platform/cp936_text.h"
+#include "shell/message_boxes.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -111,7 +111,7 @@ std::optional<std::string> PixelWindow::askSavePath(const pixel::FileDialogSetti
 }
 
 void PixelWindow::showMessage(const std::string& text, int flags, const std::string& title) {
-    showMessageBox(this, text, flags, title);
+    shell::showMessageBox(this, text, title, flags);
 }
 
 pixel::ScreenPoint PixelWindow::windowPosition() const {
