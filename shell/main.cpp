@@ -1,6 +1,4 @@
+#include "pixel/window/pixel_edition_start.h"
 #include "shell/program_entry.h"
 
-int main(int argc, char** argv) {
-    // The pixel edition is not part of this program yet.
-    return shell::ProgramEntry(argc, argv, {});
-}
+int main(int argc, char** argv) { return shell::ProgramEntry(argc, argv, pixelwindow::StartPixelEdition); }
