@@ -52,8 +52,8 @@ void PixelEdition::AutoLocateModuleCount() {
     showMessage(locateFailedMessage, plainMessage, noticeTitle);
 }
 
-void PixelEdition::finishLocation(int lastCandidate, int run) {
-    m_view.setModuleCountText(numberText(lastCandidate - run / 2 - 2));
+void PixelEdition::finishLocation(int stopCount, int run) {
+    m_view.setModuleCountText(numberText(stopCount - run / 2 - 2));
     ApplyModuleCount();
     m_view.setModuleCountEnabled(true);
 }
