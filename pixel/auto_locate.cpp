@@ -59,7 +59,8 @@ void PixelEdition::finishLocation(int stopCount, int run) {
 }
 
 void PixelEdition::OnLocateTimer() {
-    const Operation operation(*this, [this] { OnLocateTimer(); }, true);
+    const Operation operation(
+        *this, [this] { OnLocateTimer(); }, true);
     if (operation.deferred())
         return;
     m_view.setLocateTimerInterval(0);

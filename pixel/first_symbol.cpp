@@ -12,8 +12,8 @@ FirstSymbol decodeFirstSymbol(const std::string& pictureFile) {
     std::int32_t symbolCount = 0;
     std::vector<std::int32_t> p0x, p0y, p1x, p1y, p3x, p3y, p2x, p2y;
     FirstSymbol first;
-    first.status = tavok::开始解码二维码(pictureFile, dataTexts, levels, versions, symbolCount, p0x, p0y, p1x, p1y,
-                                        p3x, p3y, p2x, p2y);
+    first.status = tavok::开始解码二维码(pictureFile, dataTexts, levels, versions, symbolCount, p0x, p0y, p1x,
+                                         p1y, p3x, p3y, p2x, p2y);
     if (first.status != 0)
         return first;
     if (!dataTexts.empty())

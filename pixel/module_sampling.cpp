@@ -60,7 +60,8 @@ void PixelEdition::ExportVectorFile() {
         return;
     SampleModuleBitmap();
     wait(100);
-    const platform::ByteBuffer checkBytes = checkBitmapBmp(decodePicture(m_view.moduleBitmapCanvas().content()));
+    const platform::ByteBuffer checkBytes =
+        checkBitmapBmp(decodePicture(m_view.moduleBitmapCanvas().content()));
     const std::string checkFile = workingDirectory() + "/" + platform::md5Hex(checkBytes) + ".bmp";
     platform::writeFile(checkFile, checkBytes);
     wait(50);

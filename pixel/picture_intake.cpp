@@ -77,7 +77,8 @@ void PixelEdition::PixelOnFilesDropped(const std::string& paths) {
     const std::string first = paths.substr(0, paths.find("\r\n"));
     if (!isAcceptedDrop(first))
         return;
-    const platform::ByteBuffer bytes = m_view.isTrimChecked() ? DecodeAndTrim(first) : platform::readFile(first);
+    const platform::ByteBuffer bytes =
+        m_view.isTrimChecked() ? DecodeAndTrim(first) : platform::readFile(first);
     if (bytes.empty()) {
         showMessage(pictureErrorMessage, plainMessage, "");
         return;

@@ -23,7 +23,7 @@ struct PixelSettings {
 // run inside it: it runs when that operation has ended, a repeated timer tick only once. The
 // window raises events from its event loop, never from inside a call of the view.
 class PixelEdition {
-public:
+  public:
     // Waits milliseconds on the window's thread (platform::pause in the program).
     using Pause = std::function<void(int milliseconds)>;
     // Captures the whole screen into a JPEG file at path; true on success.
@@ -73,7 +73,7 @@ public:
     void MinimizePixelWindow();
     void ShowPixelInstructions();
 
-private:
+  private:
     class Operation;
 
     // Whether an event may run now; otherwise it is queued to run after the operation that
