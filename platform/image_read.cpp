@@ -25,7 +25,8 @@ QImage flattenedOnWhite(const QImage& image) {
 } // namespace
 
 bool fitsPixelLimit(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width * height * 4 <= Picture::maxPixelBytes;
+    // Divided rather than multiplied: two sides near the int range would overflow the product.
+    return width > 0 && height > 0 && width <= Picture::maxPixelBytes / 4 / height;
 }
 
 ImageRead readImageWithinLimit(QIODevice* device, const QByteArray& formatHint) {

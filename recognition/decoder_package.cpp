@@ -64,10 +64,13 @@ LibrarySlot& librarySlot() {
 }
 
 // The library at "<data directory>tavok.dll", loaded at the first call after the directory was
-// set; null when it is missing or lacks one of its functions (a later call tries again).
+// set; null when it is missing or lacks one of its functions (a later call tries again), and
+// while no absolute directory is set, since dlopen searches the library path for a bare name.
 const DecodeLibrary* decodeLibrary() {
     LibrarySlot& slot = librarySlot();
     std::lock_guard lock(slot.mutex);
+    if (!slot.directory.starts_with('/'))
+        return nullptr;
     const std::string file = slot.directory + "tavok.dll";
     if (slot.library == nullptr || slot.loadedFile != file) {
         slot.library = loadDecodeLibrary(file);

@@ -6,8 +6,9 @@
 
 namespace tavok {
 
-// Where the decode library "tavok.dll" lies: the data directory, with its trailing "/".
-// The library is loaded from there at the first decode after each change of the directory.
+// Where the decode library "tavok.dll" lies: the data directory, absolute, with its trailing "/".
+// The library is loaded from there at the first decode after each change of the directory;
+// until an absolute directory is set, nothing is loaded and every decode gives status 7.
 void setDecodeLibraryDirectory(const std::string& dataDirectory);
 
 // Decodes every QR Code symbol in the picture file and appends, per symbol in reading order,

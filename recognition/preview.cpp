@@ -4,6 +4,8 @@
 #include "recognition/symbol_crop.h"
 #include "recognition/working_file_name.h"
 
+#include <algorithm>
+
 namespace recognition {
 
 namespace {
@@ -44,11 +46,12 @@ void MainRoad::OnVersionChanged() { RegenerateIfDataPresent(); }
 void MainRoad::OnLevelChanged() { RegenerateIfDataPresent(); }
 
 void MainRoad::OnMaskStep(int direction) {
+    // The list reports -1 while nothing is selected; a step from there selects mask 0, so only
+    // the indexes 0..8 are ever written.
     const int mask = m_view.maskIndex();
-    if (direction == 1 && mask < lastMaskIndex)
-        m_view.setMaskIndex(mask + 1);
-    else if (direction != 1 && mask != 0)
-        m_view.setMaskIndex(mask - 1);
+    const int stepped = std::clamp(direction == 1 ? mask + 1 : mask - 1, 0, lastMaskIndex);
+    if (stepped != mask)
+        m_view.setMaskIndex(stepped);
     RegenerateIfDataPresent();
 }
 

@@ -75,13 +75,15 @@ void render(CreateReportFn createReport, const std::string& dataDirectory, const
 
 } // namespace
 
-// The engine library, opened at the first render; create stays null when it cannot be used.
+// The engine library; create stays null when it cannot be used.
 struct SymbolRenderer::Engine {
     void* handle = nullptr;
     CreateReportFn create = nullptr;
 
     explicit Engine(const std::string& directory) {
-        handle = ::dlopen((directory + "/gregn6.dll").c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Never unmapped: the drawing libraries that the engine pulls in keep process-wide state
+        // that does not survive their unloading.
+        handle = ::dlopen((directory + "/gregn6.dll").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (handle != nullptr)
             create = reinterpret_cast<CreateReportFn>(::dlsym(handle, "CreateGridppReport"));
     }
@@ -99,7 +101,8 @@ SymbolRenderer::SymbolRenderer(std::string dataDirectory, std::string engineDire
 SymbolRenderer::~SymbolRenderer() = default;
 
 SymbolRenderer::CreateReportFn SymbolRenderer::createReport() {
-    if (m_engine == nullptr)
+    // An engine that could not be used is looked for again, so that one copied in later is found.
+    if (m_engine == nullptr || m_engine->create == nullptr)
         m_engine = std::make_unique<Engine>(m_engineDirectory);
     return m_engine->create;
 }

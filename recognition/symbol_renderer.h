@@ -30,13 +30,14 @@ public:
 
 private:
     struct Engine;
-    // The engine's factory, null when "gregn6.dll" cannot be used; the engine is opened at the first call.
+    // The engine's factory, null when "gregn6.dll" cannot be used; the engine is opened at the
+    // first call and again at each call while it could not be used.
     using CreateReportFn = IGridppReport* (*)();
     CreateReportFn createReport();
 
     std::string m_dataDirectory;
     std::string m_engineDirectory;
-    std::unique_ptr<Engine> m_engine; // loaded at the first render
+    std::unique_ptr<Engine> m_engine; // loaded at the first render that finds it
 };
 
 } // namespace recognition

@@ -1,8 +1,8 @@
 #include "data_text.h"
 
-#include "platform/cp936_text.h"
+#include "gbk_or_shift_jis.h"
+#include "segment_modes.h"
 
-#include <QUtf8StringView>
 #include <QStringDecoder>
 
 namespace decode {
@@ -17,14 +17,14 @@ bool isUtf8(std::string_view bytes) {
 
 } // namespace
 
-std::string dataText(bool declaresCharacterSet, std::string_view rawBytes, const std::string& decoderText) {
-    if (declaresCharacterSet)
-        return decoderText;
-    if (isUtf8(rawBytes))
-        return std::string(rawBytes);
-    if (std::optional<std::string> fromGbk = platform::cp936ToUtf8(rawBytes))
-        return *std::move(fromGbk);
-    return decoderText;
+std::string dataText(const SymbolRead& symbol, int version) {
+    if (symbol.declaresCharacterSet || hasDoubleByteModeSegment(symbol.dataCodewords, version))
+        return symbol.decoderText;
+    if (isUtf8(symbol.bytes))
+        return symbol.bytes;
+    if (std::optional<std::string> text = gbkOrShiftJisText(symbol.bytes))
+        return *std::move(text);
+    return symbol.decoderText;
 }
 
 } // namespace decode

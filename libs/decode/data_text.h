@@ -1,13 +1,15 @@
 #pragma once
 
+#include "zxing_reader.h"
+
 #include <string>
-#include <string_view>
 
 namespace decode {
 
-// The UTF-8 text of a symbol's data. A symbol that declares its character set keeps the
-// decoder's conversion by it; raw bytes that are UTF-8 pass as they are; raw bytes that are
-// code page 936 (GBK) are converted from it; anything else keeps the decoder's own guess.
-std::string dataText(bool declaresCharacterSet, std::string_view rawBytes, const std::string& decoderText);
+// The UTF-8 text of a symbol of version 1..40. A symbol that names its character set by an ECI,
+// or holds a Kanji-mode or Hanzi-mode segment, keeps zxing-cpp's text; raw bytes that are UTF-8
+// pass as they are; other bytes are read as GBK or as Shift_JIS, whichever gives the more
+// plausible text (GBK when both are alike); bytes that are neither keep zxing-cpp's text.
+std::string dataText(const SymbolRead& symbol, int version);
 
 } // namespace decode

@@ -1,8 +1,10 @@
 #include "decode_library.h"
 
-#include "picture_file.h"
-#include "picture_symbols.h"
+#include "decoded_symbols.h"
+#include "exact_corners.h"
+#include "picture_loading.h"
 #include "reading_order.h"
+#include "symbol_search.h"
 
 #include <cmath>
 #include <mutex>
@@ -43,14 +45,15 @@ const decode::DecodedSymbol* resultAt(int index) {
     return &found->second[static_cast<std::size_t>(index)];
 }
 
+// The decode road: the picture, its symbols, their exact corners, what each one says, and
+// their reading order.
 int decodeFile(const char* path) {
-    const decode::PictureFile file = decode::readPictureFile(path);
-    if (file.status != 0)
-        return file.status;
-    decode::PictureSymbols found = decode::findSymbolsInPicture(file.bytes);
-    if (found.status != 0)
-        return found.status;
-    Results results = decode::inReadingOrder(std::move(found.symbols));
+    const decode::LoadedPicture loaded = decode::loadPicture(path);
+    if (loaded.status != 0)
+        return loaded.status;
+    std::vector<decode::FoundSymbol> found = decode::searchSymbols(loaded.picture);
+    found = decode::withExactCorners(std::move(found), loaded.picture.full);
+    Results results = decode::inReadingOrder(decode::decodedSymbolsOf(found));
     const int count = static_cast<int>(results.size());
     keepResults(std::move(results));
     return count;

@@ -55,7 +55,7 @@ GreyPicture greyPictureOf(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {notAPicture, {}};
     if (isJpeg(bytes))
-        if (std::optional<GreyPicture> grey = readJpegGrey(bytes, 1))
+        if (std::optional<GreyPicture> grey = readJpegGrey(bytes))
             return std::move(*grey);
     return readThroughQt(bytes);
 }

@@ -57,13 +57,11 @@ bool readHeader(Decompression& decompression, const QByteArray& bytes) {
     return true;
 }
 
-bool startGrey(Decompression& decompression, int scale) {
+bool startGrey(Decompression& decompression) {
     jpeg_decompress_struct& info = decompression.info();
     if (setjmp(decompression.jump()) != 0)
         return false;
     info.out_color_space = JCS_GRAYSCALE;
-    info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned int>(scale);
     jpeg_start_decompress(&info);
     return true;
 }
@@ -94,14 +92,7 @@ bool isTruncated(const QByteArray& bytes) {
 
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 
-QSize jpegFrameSize(const QByteArray& bytes) {
-    Decompression decompression;
-    if (!readHeader(decompression, bytes))
-        return {};
-    return {static_cast<int>(decompression.info().image_width), static_cast<int>(decompression.info().image_height)};
-}
-
-std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes, int scale) {
+std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes) {
     if (isTruncated(bytes))
         return GreyPicture{notAPicture, {}};
     Decompression decompression;
@@ -112,7 +103,7 @@ std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes, int scale) {
         return std::nullopt;
     if (!platform::fitsPixelLimit(decompression.info().image_width, decompression.info().image_height))
         return GreyPicture{outOfMemory, {}};
-    if (!startGrey(decompression, scale))
+    if (!startGrey(decompression))
         return GreyPicture{notAPicture, {}};
     GreyPicture picture{0, QImage(static_cast<int>(decompression.info().output_width),
                                   static_cast<int>(decompression.info().output_height), QImage::Format_Grayscale8)};

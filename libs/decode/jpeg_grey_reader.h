@@ -3,7 +3,6 @@
 #include "grey_picture.h"
 
 #include <QByteArray>
-#include <QSize>
 #include <optional>
 
 namespace decode {
@@ -11,15 +10,11 @@ namespace decode {
 // True when the bytes begin as a JPEG file does.
 bool isJpeg(const QByteArray& bytes);
 
-// The frame size that the JPEG's header announces; invalid when the header does not read.
-QSize jpegFrameSize(const QByteArray& bytes);
-
-// The JPEG decoded by libjpeg straight to grey levels, shrunk to 1/scale of each side (1, 2, 4
-// or 8) while the blocks are transformed: no colour conversion, no chroma upsampling, and fewer
-// transforms for a smaller picture. The pixels stand as stored, an Exif orientation is not applied
+// The JPEG decoded by libjpeg straight to grey levels: no colour conversion and no chroma
+// upsampling. The pixels stand as stored, an Exif orientation is not applied
 // (as Qt reads the picture the program shows). Status -3 when it does not decode or is cut short,
 // -5 when the frame is larger than the library allows, checked before any pixel is allocated.
 // Empty when the JPEG holds CMYK or YCCK colours, which libjpeg does not turn into grey.
-std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes, int scale);
+std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes);
 
 } // namespace decode

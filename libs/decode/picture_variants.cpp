@@ -1,8 +1,6 @@
 #include "picture_variants.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace decode {
 
@@ -12,37 +10,26 @@ QImage invertedGrey(const QImage& grey) {
     return copy;
 }
 
-QImage contrastStretched(const QImage& grey) {
-    std::array<qint64, 256> histogram{};
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            ++histogram[line[x]];
+QImage halvedGrey(const QImage& grey) {
+    const int width = std::max(grey.width() / 2, 1);
+    const int height = std::max(grey.height() / 2, 1);
+    if (grey.width() < 2 || grey.height() < 2)
+        return grey.scaled(width, height);
+    QImage half(width, height, QImage::Format_Grayscale8);
+    if (half.isNull())
+        return half;
+    for (int y = 0; y < height; ++y) {
+        const uchar* upper = grey.constScanLine(2 * y);
+        const uchar* lower = grey.constScanLine(2 * y + 1);
+        uchar* out = half.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            out[x] = static_cast<uchar>((upper[2 * x] + upper[2 * x + 1] + lower[2 * x] + lower[2 * x + 1] + 2) / 4);
     }
-    const qint64 tail = static_cast<qint64>(grey.width()) * grey.height() / 100;
-    int low = 0, high = 255;
-    for (qint64 seen = 0; low < 255 && (seen += histogram[static_cast<std::size_t>(low)]) <= tail;)
-        ++low;
-    for (qint64 seen = 0; high > 0 && (seen += histogram[static_cast<std::size_t>(high)]) <= tail;)
-        --high;
-    const int range = std::max(high - low, 1);
-    std::array<uchar, 256> map{};
-    for (int level = 0; level < 256; ++level)
-        map[static_cast<std::size_t>(level)] = static_cast<uchar>(std::clamp((level - low) * 255 / range, 0, 255));
-    QImage stretched(grey.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* in = grey.constScanLine(y);
-        uchar* out = stretched.scanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            out[x] = map[in[x]];
-    }
-    return stretched;
+    return half;
 }
 
-QImage scaledGrey(const QImage& grey, double factor) {
-    const int width = std::max(1, static_cast<int>(std::lround(grey.width() * factor)));
-    const int height = std::max(1, static_cast<int>(std::lround(grey.height() * factor)));
-    return grey.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage doubledGrey(const QImage& grey) {
+    return grey.scaled(grey.width() * 2, grey.height() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace decode

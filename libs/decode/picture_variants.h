@@ -4,15 +4,16 @@
 
 namespace decode {
 
-// Copies of a grey picture (Format_Grayscale8) that let the decoder see what it missed.
+// Copies of a grey picture (Format_Grayscale8) that let the decoder see what it missed; a null
+// picture when memory runs short.
 
 // Dark and light exchanged, for light symbols on dark ground.
 QImage invertedGrey(const QImage& grey);
 
-// Grey levels spread so that the darkest and lightest hundredth of the pixels reach 0 and 255.
-QImage contrastStretched(const QImage& grey);
+// Half of each side (rounded down, at least 1), each pixel the mean of the two by two it covers.
+QImage halvedGrey(const QImage& grey);
 
-// Scaled by factor (0.25..4) with smoothing.
-QImage scaledGrey(const QImage& grey, double factor);
+// Twice each side, smoothly, for symbols whose modules are only a pixel or two wide.
+QImage doubledGrey(const QImage& grey);
 
 } // namespace decode

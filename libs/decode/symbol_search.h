@@ -1,18 +1,14 @@
 #pragma once
 
-#include "decoded_symbol.h"
+#include "found_symbol.h"
 
-#include <QImage>
 #include <vector>
 
 namespace decode {
 
-// Every QR Code symbol in the grey picture (Format_Grayscale8), in the decoder's order. When
-// the first, fast pass finds none, the inverted picture, other binarizers, a stretched contrast
-// and scaled copies are tried in turn.
-std::vector<DecodedSymbol> findSymbols(const QImage& grey);
-
-// The symbols that the first, fast pass of findSymbols finds, and nothing more.
-std::vector<DecodedSymbol> findSymbolsInFirstPass(const QImage& grey);
+// Every symbol of the picture: the first pass reads it, or else the first retry that reads
+// anything at all; then that pass again on the picture with the found symbols blanked out, as
+// often as it finds more.
+std::vector<FoundSymbol> searchSymbols(const SearchPicture& picture);
 
 } // namespace decode

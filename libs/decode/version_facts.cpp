@@ -1,57 +1,37 @@
 #include "version_facts.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace decode {
 
 namespace {
 
-// Modules of a symbol left for data and error correction once the function patterns are drawn.
-int rawDataModules(int version) {
-    int modules = (16 * version + 128) * version + 64;
-    if (version >= 2) {
-        const int alignmentPerSide = version / 7 + 2;
-        modules -= (25 * alignmentPerSide - 10) * alignmentPerSide - 55;
-        if (version >= 7)
-            modules -= 36; // the two version information blocks
-    }
-    return modules;
-}
-
-bool isAlphanumeric(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || std::string_view(" $%*+-./:").find(c) != std::string_view::npos;
-}
+// Data codewords of versions 1..40, one row per level L, M, Q, H. Each row grows strictly, so
+// the count and the level name the version.
+constexpr std::array<std::array<int, 40>, 4> dataCodewords = {{
+    {19,   34,   55,   80,   108,  136,  156,  194,  232,  274,  324,  370,  428,  461,
+     523,  589,  647,  721,  795,  861,  932,  1006, 1094, 1174, 1276, 1370, 1468, 1531,
+     1631, 1735, 1843, 1955, 2071, 2191, 2306, 2434, 2566, 2702, 2812, 2956},
+    {16,  28,  44,  64,  86,   108,  124,  154,  182,  216,  254,  290,  334,  365,
+     415, 453, 507, 563, 627,  669,  714,  782,  860,  914,  1000, 1062, 1128, 1193,
+     1267, 1373, 1455, 1541, 1631, 1725, 1812, 1914, 1992, 2102, 2216, 2334},
+    {13,  22,  34,  48,  62,  76,  88,  110, 132,  154,  180,  206,  244,  261,
+     295, 325, 367, 397, 445, 485, 512, 568, 614,  664,  718,  754,  808,  871,
+     911, 985, 1033, 1115, 1171, 1231, 1286, 1354, 1426, 1502, 1582, 1666},
+    {9,   16,  26,  36,  46,  60,  66,  86,  100, 122, 140, 158, 180, 197,
+     223, 253, 283, 313, 341, 385, 406, 442, 464, 514, 538, 596, 628, 661,
+     701, 745, 793, 845, 901, 961, 986, 1054, 1096, 1142, 1222, 1276},
+}};
 
 } // namespace
 
-std::uint32_t versionInformationBits(int version) {
-    std::uint32_t remainder = static_cast<std::uint32_t>(version);
-    for (int i = 0; i < 12; ++i)
-        remainder = (remainder << 1) ^ ((remainder >> 11) * 0x1F25);
-    return static_cast<std::uint32_t>(version) << 12 | (remainder & 0xFFF);
-}
-
-int dataBitsUpperBound(int version, int level) {
-    // Above the largest share of data codewords that any version has at each level.
-    static constexpr std::array<double, 4> dataShare = {0.85, 0.70, 0.56, 0.42};
-    return static_cast<int>(rawDataModules(version) * dataShare[static_cast<std::size_t>(level & 3)]);
-}
-
-int dataBitsLowerBound(std::string_view bytes) {
-    // One mode indicator and the shortest character count, then each byte at the cheapest mode
-    // that could carry it: digits 10 bits per 3, alphanumerics 11 per 2, any other byte half of a
-    // kanji pair (13 bits per 2 bytes).
-    double bits = 4 + 8;
-    for (const char c : bytes) {
-        if (c >= '0' && c <= '9')
-            bits += 10.0 / 3;
-        else if (isAlphanumeric(c))
-            bits += 5.5;
-        else
-            bits += 6.5;
-    }
-    return static_cast<int>(std::floor(bits));
+int versionOfDataCodewords(int level, std::size_t count) {
+    if (level < 0 || level > 3)
+        return 0;
+    const std::array<int, 40>& row = dataCodewords[static_cast<std::size_t>(level)];
+    const auto found = std::find(row.begin(), row.end(), static_cast<int>(count));
+    return found == row.end() ? 0 : static_cast<int>(found - row.begin()) + 1;
 }
 
 } // namespace decode

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include <cstddef>
 
 namespace decode {
 
-// Modules per side of a symbol of version 1..40.
-constexpr int symbolSize(int version) { return 17 + 4 * version; }
-
-// The 18-bit version information of version 7..40: the version in bits 17..12, its BCH code below.
-std::uint32_t versionInformationBits(int version);
-
-// An upper bound of the data bits that a symbol of version 1..40 at level 0 L .. 3 H can hold.
-int dataBitsUpperBound(int version, int level);
-
-// A lower bound of the bits any segmentation needs for these data bytes.
-int dataBitsLowerBound(std::string_view bytes);
+// The version 1..40 of a symbol at level 0 L .. 3 H that holds this many data codewords (error
+// correction codewords not counted); 0 when no version holds exactly that many.
+int versionOfDataCodewords(int level, std::size_t count);
 
 } // namespace decode

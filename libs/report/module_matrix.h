@@ -7,7 +7,7 @@ namespace report {
 
 // The modules of a QR Code symbol without its quiet zone, row by row.
 struct ModuleMatrix {
-    int size = 0; // modules per side
+    int size = 0;                   // modules per side
     std::vector<std::uint8_t> dark; // size * size, 1 = dark
 
     bool isDark(int x, int y) const { return dark[static_cast<std::size_t>(y * size + x)] != 0; }

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace report {
 
@@ -17,27 +18,27 @@ constexpr double maxPixelBytes = 256.0 * 1024 * 1024;
 constexpr double metresPerInch = 0.0254;
 
 QImage drawPage(const Page& page, int dpi) {
-    const int width = pixelsFromCentimetres(page.width, dpi);
-    const int height = pixelsFromCentimetres(page.height, dpi);
-    if (width <= 0 || height <= 0 || 3.0 * width * height > maxPixelBytes)
+    const std::optional<int> width = pixelsFromCentimetres(page.width, dpi);
+    const std::optional<int> height = pixelsFromCentimetres(page.height, dpi);
+    if (!width || !height || *width <= 0 || *height <= 0 || 3.0 * *width * *height > maxPixelBytes)
         return {};
-    QImage image(width, height, QImage::Format_Grayscale8);
+    QImage image(*width, *height, QImage::Format_Grayscale8);
     if (image.isNull())
         return {};
     image.fill(0xff);
     uchar* const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const PageSymbol& symbol : page.symbols) {
-        const SymbolPlacement<int> place = placeInPixels(symbol.box, symbol.matrix.size, dpi);
-        if (place.moduleSize == 0)
+        // Nothing when the symbol would reach beyond the paper or its modules vanish.
+        const std::optional<SymbolPlacement<int>> place =
+            placeInPixels(symbol.box, symbol.matrix.size, dpi, *width, *height);
+        if (!place)
             return {};
         for (const ModuleRun& run : darkRuns(symbol.matrix)) {
-            const int x = place.x + run.firstColumn * place.moduleSize;
-            const int y = place.y + run.row * place.moduleSize;
-            const int length = run.length * place.moduleSize;
-            if (x < 0 || y < 0 || x + length > width || y + place.moduleSize > height)
-                return {}; // an item reaching beyond the paper
-            for (int line = y; line < y + place.moduleSize; ++line)
+            const qsizetype x = place->x + qsizetype{run.firstColumn} * place->moduleSize;
+            const qsizetype y = place->y + qsizetype{run.row} * place->moduleSize;
+            const qsizetype length = qsizetype{run.length} * place->moduleSize;
+            for (qsizetype line = y; line < y + place->moduleSize; ++line)
                 std::memset(pixels + line * stride + x, 0, static_cast<std::size_t>(length));
         }
     }

@@ -26,7 +26,7 @@ enum GRExportImageType : std::int32_t {
 
 // A QR Code barcode item of the report.
 class IGRBarcode {
-public:
+  public:
     virtual void setText(const char* text) = 0;
     // 1 L, 2 M, 3 Q, 4 H; another value makes the export fail.
     virtual void setQRCodeErrorLevel(std::int32_t level) = 0;
@@ -36,24 +36,24 @@ public:
     virtual void setQRCodeMask(std::int32_t mask) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGRBarcode() = default;
 };
 
 // An item of the report, found by its name.
 class IGRControl {
-public:
+  public:
     // Null when the item is not a barcode.
     virtual IGRBarcode* AsBarcode() = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGRControl() = default;
 };
 
 // The options of a picture export.
 class IGRE2IMGOption {
-public:
+  public:
     // greitJPEG or greitTIFF; another type makes the export fail.
     virtual void setImageType(GRExportImageType type) = 0;
     // Dots per inch, above 0.
@@ -61,23 +61,23 @@ public:
     virtual void setFileName(const char* path) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGRE2IMGOption() = default;
 };
 
 // The options of a PDF export.
 class IGRE2PDFOption {
-public:
+  public:
     virtual void setFileName(const char* path) = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGRE2PDFOption() = default;
 };
 
 // The options of the export that PrepareExport began.
 class IGRExportOption {
-public:
+  public:
     virtual void setFileName(const char* path) = 0;
     // The engine shows no option dialog at all; the value is accepted and has no effect.
     virtual void setAbortShowOptionDlg(bool abort) = 0;
@@ -85,13 +85,13 @@ public:
     virtual IGRE2IMGOption* AsE2IMGOption() = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGRExportOption() = default;
 };
 
 // One report: a template with its items, exported to a file.
 class IGridppReport {
-public:
+  public:
     // Reads the template file; false when it is missing or not a template the engine can draw,
     // and the report then holds no items.
     virtual bool LoadFromFile(const char* path) = 0;
@@ -105,7 +105,7 @@ public:
     virtual void UnprepareExport() = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~IGridppReport() = default;
 };
 

@@ -69,8 +69,8 @@ std::shared_ptr<BarcodeItem> readBarcodeItem(const TemplateBlock& item) {
     if (!name || !placeholder || !left || !top || !width || !height || !level || !version || !mask ||
         *width <= 0 || *height <= 0)
         return nullptr;
-    return std::make_shared<BarcodeItem>(
-        BarcodeItem{*name, PageBox{*left, *top, *width, *height}, SymbolRequest{*placeholder, *level, *version, *mask}});
+    return std::make_shared<BarcodeItem>(BarcodeItem{*name, PageBox{*left, *top, *width, *height},
+                                                     SymbolRequest{*placeholder, *level, *version, *mask}});
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The engine's objects over the loaded layout and the prepared export. Each object handed out
 // is a small wrapper that shares the state it writes, so that any release order is safe.
 
-#include "libs/report/report_engine.h"
-
 #include "libs/report/export_settings.h"
+#include "libs/report/report_engine.h"
 #include "libs/report/report_export.h"
 #include "libs/report/report_layout.h"
 #include "libs/report/template_blocks.h"
@@ -34,7 +33,9 @@ template <typename Operation> void guarded(Operation operation) noexcept {
     }
 }
 
-std::string textOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+std::string textOf(const char* text) {
+    return text == nullptr ? std::string() : std::string(text);
+}
 
 // The file name property that the export option and both of its typed views share.
 void writeFileName(ExportSettings& settings, const char* path) {
@@ -42,7 +43,7 @@ void writeFileName(ExportSettings& settings, const char* path) {
 }
 
 class Barcode final : public IGRBarcode {
-public:
+  public:
     explicit Barcode(std::shared_ptr<BarcodeItem> item) : m_item(std::move(item)) {}
     void setText(const char* text) override {
         guarded([&] { m_item->symbol.text = textOf(text); });
@@ -52,44 +53,44 @@ public:
     void setQRCodeMask(std::int32_t mask) override { m_item->symbol.mask = mask; }
     void Release() override { delete this; }
 
-private:
+  private:
     std::shared_ptr<BarcodeItem> m_item;
 };
 
 class Control final : public IGRControl {
-public:
+  public:
     explicit Control(std::shared_ptr<BarcodeItem> item) : m_item(std::move(item)) {}
     IGRBarcode* AsBarcode() override { return new (std::nothrow) Barcode(m_item); }
     void Release() override { delete this; }
 
-private:
+  private:
     std::shared_ptr<BarcodeItem> m_item;
 };
 
 class ImageOption final : public IGRE2IMGOption {
-public:
+  public:
     explicit ImageOption(std::shared_ptr<ExportSettings> settings) : m_settings(std::move(settings)) {}
     void setImageType(GRExportImageType type) override { m_settings->imageType = type; }
     void setDPI(std::int32_t dpi) override { m_settings->dpi = dpi; }
     void setFileName(const char* path) override { writeFileName(*m_settings, path); }
     void Release() override { delete this; }
 
-private:
+  private:
     std::shared_ptr<ExportSettings> m_settings;
 };
 
 class PdfOption final : public IGRE2PDFOption {
-public:
+  public:
     explicit PdfOption(std::shared_ptr<ExportSettings> settings) : m_settings(std::move(settings)) {}
     void setFileName(const char* path) override { writeFileName(*m_settings, path); }
     void Release() override { delete this; }
 
-private:
+  private:
     std::shared_ptr<ExportSettings> m_settings;
 };
 
 class ExportOption final : public IGRExportOption {
-public:
+  public:
     explicit ExportOption(std::shared_ptr<ExportSettings> settings) : m_settings(std::move(settings)) {}
     void setFileName(const char* path) override { writeFileName(*m_settings, path); }
     void setAbortShowOptionDlg(bool) override {}
@@ -97,7 +98,7 @@ public:
     IGRE2IMGOption* AsE2IMGOption() override { return new (std::nothrow) ImageOption(m_settings); }
     void Release() override { delete this; }
 
-private:
+  private:
     std::shared_ptr<ExportSettings> m_settings;
 };
 
@@ -111,7 +112,7 @@ std::optional<ReportLayout> loadLayout(const char* path) {
 }
 
 class Report final : public IGridppReport {
-public:
+  public:
     bool LoadFromFile(const char* path) override {
         return guarded(false, [&] {
             m_layout = loadLayout(path);
@@ -142,13 +143,14 @@ public:
     }
 
     bool Export(bool) override {
-        return guarded(false, [&] { return m_layout && m_prepared != nullptr && exportReport(*m_layout, *m_prepared); });
+        return guarded(
+            false, [&] { return m_layout && m_prepared != nullptr && exportReport(*m_layout, *m_prepared); });
     }
 
     void UnprepareExport() override { m_prepared.reset(); }
     void Release() override { delete this; }
 
-private:
+  private:
     std::optional<ReportLayout> m_layout; // nothing until a template loaded
     std::shared_ptr<ExportSettings> m_prepared;
 };

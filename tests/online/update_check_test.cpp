@@ -188,6 +188,39 @@ TEST(UpdateCheck, AFailedOrEmptyReplyReadsAsUpToDateWithoutBanner) {
     }
 }
 
+// A reply offering version 9 with a banner, its last item made hostile by inner.
+std::string hostileReply(const std::string& inner) {
+    const std::string items = replyWith({"9", downloadLink, "新版", "", bannerLink}).body;
+    return items.substr(0, items.size() - std::string("</update>").size()) + "<item>" + inner + "</item></update>";
+}
+
+// Replies built to keep the reader busy for minutes are turned away at once, as malformed ones.
+TEST(UpdateCheck, AHostileReplyReadsAsUpToDateAtOnce) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i)
+        deep += "<n>";
+    for (int i = 0; i < 100'000; ++i)
+        deep += "</n>";
+    std::string attributes = "<a";
+    for (int i = 0; i < 50'000; ++i)
+        attributes += " a" + std::to_string(i) + "='1'";
+    attributes += "/>";
+    const struct {
+        const char* name;
+        std::string inner;
+    } cases[] = {
+        {"100,000 nested elements", deep},
+        {"50,000 attributes on one element", attributes},
+    };
+    for (const auto& c : cases) {
+        CheckRig setup({{updatePath, {{200, hostileReply(c.inner), {}, false}}}});
+        setup.state->manualUpdateCheck = 1;
+        setup.runChecks();
+        EXPECT_EQ(setup.view->boxes, std::vector{upToDateBox()}) << c.name;
+        EXPECT_FALSE(setup.view->isBannerVisible()) << c.name;
+    }
+}
+
 TEST(UpdateCheck, AReplyWithFewerThanSixItemsLeavesTheRestEmpty) {
     CheckRig setup({{updatePath, {replyWith({"5", downloadLink, "新版"})}}});
     setup.state->manualUpdateCheck = 1;

@@ -25,3 +25,51 @@ TEST(XmlByPosition, TextsOfTheFirstElementsChildrenByPosition) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::xmlItemsByPosition(platform::toByteBuffer(c.document), 3), c.items) << c.name;
 }
+
+namespace {
+
+// A document whose first element holds the item "1" inside depth nested elements.
+std::string nested(int depth) {
+    std::string document = "<r><a>1</a>";
+    for (int i = 0; i < depth; ++i)
+        document += "<n>";
+    for (int i = 0; i < depth; ++i)
+        document += "</n>";
+    return document + "</r>";
+}
+
+// A document whose first item carries attributes attributes.
+std::string withAttributes(std::size_t attributes) {
+    std::string document = "<r><a";
+    for (std::size_t i = 0; i < attributes; ++i)
+        document += " a" + std::to_string(i) + "=\"\"";
+    return document + ">1</a></r>";
+}
+
+} // namespace
+
+// Replies beyond the size, depth or attribute limits read as no document at once, however
+// long the document tree would take to build; replies at the limits are read.
+TEST(XmlByPosition, DocumentsBeyondTheLimitsHoldNoItems) {
+    using Items = std::vector<std::string>;
+    const Items none{"", ""};
+    const Items read{"1", ""};
+    const std::string padding(platform::xmlMaxBytes, ' ');
+    struct Case {
+        const char* name;
+        std::string document;
+        Items items;
+    } cases[] = {
+        {"100,000 nested elements", nested(100'000), none},
+        {"one level too deep", nested(platform::xmlMaxDepth), none},
+        {"at the depth limit", nested(platform::xmlMaxDepth - 1), read},
+        {"50,000 attributes", withAttributes(50'000), none},
+        {"one attribute too many", withAttributes(platform::xmlMaxEqualsSigns + 1), none},
+        {"at the attribute limit", withAttributes(platform::xmlMaxEqualsSigns), read},
+        {"one byte too long", "<r><a>1</a></r>" + padding.substr(15 - 1), none},
+        {"at the size limit", "<r><a>1</a></r>" + padding.substr(15), read},
+        {"deep nesting cut off", nested(100'000).substr(0, 300'000), none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::xmlItemsByPosition(platform::toByteBuffer(c.document), 2), c.items) << c.name;
+}

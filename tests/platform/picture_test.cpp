@@ -1,9 +1,11 @@
 #include "platform/file_io.h"
+#include "platform/image_read.h"
 #include "platform/picture.h"
 #include "temp_dir.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <climits>
 #include <gtest/gtest.h>
 
 using platform::Picture;
@@ -135,6 +137,26 @@ TEST(Picture, RefusesFilesThatAreNoPictureOrTooLarge) {
     EXPECT_FALSE(picture.loadFile(dir.path() + "missing.jpg", PictureFormat::Jpeg));
     EXPECT_FALSE(picture.loadFile(dir.path(), PictureFormat::Jpeg)) << "a directory";
     EXPECT_FALSE(picture.createBlank(60000, 60000));
+}
+
+TEST(Picture, PixelLimitHoldsForSidesUpToTheIntRange) {
+    struct Case {
+        qint64 width;
+        qint64 height;
+        bool fits;
+    } cases[] = {
+        {1, 1, true},
+        {16384, 4096, true},
+        {16384, 4097, false},
+        {0, 5, false},
+        {5, -1, false},
+        {INT_MAX, 1, false},
+        {INT_MAX, INT_MAX, false},
+        {UINT_MAX, UINT_MAX, false},
+        {LLONG_MAX, LLONG_MAX, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::fitsPixelLimit(c.width, c.height), c.fits) << c.width << " x " << c.height;
 }
 
 TEST(Picture, LoadRecognisesTheRealFormatFromTheContent) {

@@ -136,3 +136,19 @@ TEST(DecoderPackage, MissingOrIncompleteDecodeLibraryGivesStatus7) {
         EXPECT_TRUE(out.versions.empty());
     }
 }
+
+// Only the library in the data directory is used, even when a library of that name could be
+// found elsewhere (here: the scripted one, already loaded under the name "tavok.dll").
+TEST(DecoderPackage, WithoutAnAbsoluteDirectoryNothingIsLoaded) {
+    void* elsewhere = ::dlopen(FAKE_DECODE_LIBRARY_DIR "tavok.dll", RTLD_NOW);
+    ASSERT_NE(elsewhere, nullptr);
+    testsupport::TempDir dir;
+    const std::string script = dir.path() + "script.jpg";
+    platform::writeFile(script, platform::toByteBuffer("count 0\n")); // status 1 once loaded
+    for (const char* directory : {"", "relative/", "lib"}) {
+        tavok::setDecodeLibraryDirectory(directory);
+        DecodeOutputs out;
+        EXPECT_EQ(decode(script, out), 7) << '"' << directory << '"';
+    }
+    ::dlclose(elsewhere);
+}

@@ -137,15 +137,23 @@ TEST_F(MainRoadTest, CtrlEnterWithEmptyTextReportsIt) {
     EXPECT_EQ(m_view.messages, std::vector<RecordedMessage>{emptyTextMessage});
 }
 
+// The list reports -1 while no mask is selected.
 TEST_F(MainRoadTest, MaskStepStaysWithinZeroToEightAndRegenerates) {
     struct Row {
         const char* name;
         int start, direction, expected;
     };
     const Row rows[] = {
-        {"up at 8 stays", 8, 1, 8},   {"down at 0 stays", 0, 0, 0},  {"other value at 0 stays", 0, -1, 0},
-        {"up from 7", 7, 1, 8},       {"up from 0", 0, 1, 1},        {"down from 8", 8, 0, 7},
-        {"value 2 is down", 3, 2, 2}, {"value -1 is down", 1, -1, 0},
+        {"up at 8 stays", 8, 1, 8},
+        {"down at 0 stays", 0, 0, 0},
+        {"other value at 0 stays", 0, -1, 0},
+        {"up from 7", 7, 1, 8},
+        {"up from 0", 0, 1, 1},
+        {"down from 8", 8, 0, 7},
+        {"value 2 is down", 3, 2, 2},
+        {"value -1 is down", 1, -1, 0},
+        {"up from no selection", -1, 1, 0},
+        {"down from no selection", -1, 0, 0},
     };
     m_view.data = "steps";
     for (const Row& row : rows) {

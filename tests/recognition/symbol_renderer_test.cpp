@@ -70,7 +70,8 @@ TEST(ReportTemplate, isThe543BytesOfCrLfLinesWithTheirIndents) {
         start = end + 2;
     }
     EXPECT_EQ(start, text.size());
-    EXPECT_EQ(text.substr(text.find("Name='") + 6, 5), "\xD3\xCE\xCC\xE5'"); // 宋体 in code page 936
+    EXPECT_EQ(text.substr(text.find("Name='") + 6, 5), "\xCB\xCE\xCC\xE5'");
+    EXPECT_EQ(platform::cp936ToUtf8(text.substr(text.find("Name='") + 6, 4)), std::optional<std::string>("宋体"));
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }), 4);
 }
 
@@ -165,6 +166,28 @@ TEST_F(SymbolRendering, missingEngineRendersNothing) {
         renderer.RenderSymbolToPicture({"DATA", 0, 0, 0}, PictureKind::Jpeg, m_data.path() + "out.jpg", 72);
         renderer.RenderSymbolToPdf({"DATA", 0, 0, 0}, m_data.path() + "out.pdf");
         EXPECT_EQ(m_data.entries(), entriesBesides({}));
+    }
+}
+
+// An engine that was missing, or not a library, at the first render is used once it is in place.
+TEST_F(SymbolRendering, anEngineCopiedInLaterIsUsed) {
+    const platform::ByteBuffer engine = platform::readFile(std::string(testsupport::binaryDirectory) + "/gregn6.dll");
+    ASSERT_FALSE(engine.empty());
+    for (const bool brokenFirst : {false, true}) {
+        SCOPED_TRACE(brokenFirst ? "not a library at first" : "missing at first");
+        testsupport::TempDir engineDirectory;
+        const std::string enginePath = engineDirectory.path() + "gregn6.dll";
+        if (brokenFirst)
+            platform::writeFile(enginePath, platform::toByteBuffer("not a library"));
+        SymbolRenderer renderer(m_data.path(), engineDirectory.path().substr(0, engineDirectory.path().size() - 1));
+        const std::string picture = m_data.path() + "out.jpg";
+        renderer.RenderSymbolToPicture({"DATA", 0, 0, 0}, PictureKind::Jpeg, picture, 72);
+        EXPECT_FALSE(platform::pathExists(picture));
+        platform::deleteFile(enginePath);
+        ASSERT_TRUE(platform::writeFile(enginePath, engine));
+        renderer.RenderSymbolToPicture({"DATA", 0, 0, 0}, PictureKind::Jpeg, picture, 72);
+        EXPECT_EQ(decodeFirst(picture).text, "DATA");
+        platform::deleteFile(picture);
     }
 }
 

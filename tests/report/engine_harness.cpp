@@ -5,6 +5,7 @@
 #include "recognition/report_template.h"
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace reporttest {
@@ -26,7 +27,20 @@ CreateReportFn createReport() {
 } // namespace
 
 ReportHolder::ReportHolder() : report(createReport()()) {}
-ReportHolder::~ReportHolder() { report->Release(); }
+ReportHolder::~ReportHolder() {
+    report->Release();
+}
+
+std::string templateText() {
+    const platform::ByteBuffer& bytes = recognition::reportTemplate();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
 
 std::string writeTemplate(const std::string& directory) {
     const std::string path = directory + "TAV.grf";

@@ -28,6 +28,12 @@ struct ReportHolder {
     IGridppReport* report;
 };
 
+// The program's template as text.
+std::string templateText();
+
+// text with its first occurrence of from replaced by to; a test failure when from is absent.
+std::string replaced(std::string text, const std::string& from, const std::string& to);
+
 // Writes the program's template into directory (ending in "/") and returns its path.
 std::string writeTemplate(const std::string& directory);
 

@@ -3,23 +3,11 @@
 #include "temp_dir.h"
 
 #include "platform/file_io.h"
-#include "recognition/report_template.h"
 
 #include <gtest/gtest.h>
 
 namespace reporttest {
 namespace {
-
-std::string templateText() {
-    const platform::ByteBuffer& bytes = recognition::reportTemplate();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
-}
 
 TEST(TemplateLoading, findsTheBarcodeItemByItsExactName) {
     testsupport::TempDir dir;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace decodetest {
+
+// A symbol at level M whose data is one Kanji-mode segment of the text's Shift_JIS characters
+// (each of them double-byte), black modules of 4 pixels on white with a quiet zone of 4 modules;
+// a null picture when a character has no double-byte Shift_JIS code.
+QImage kanjiModeSymbol(const std::string& utf8);
+
+// The text in Shift_JIS (code page 932); empty when a character has no code there.
+std::string shiftJisBytes(const std::string& utf8);
+
+} // namespace decodetest
