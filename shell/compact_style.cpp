@@ -1,7 +1,5 @@
 #include "shell/compact_style.h"
 
-#include <QFontDatabase>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace shell {
@@ -14,7 +12,7 @@ constexpr int radioLabelSpacing = 3;
 
 } // namespace
 
-CompactStyle::CompactStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+CompactStyle::CompactStyle() = default;
 
 int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     if (metric == PM_RadioButtonLabelSpacing)
@@ -38,13 +36,6 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     }
 }
 
-QString chineseFontFamily() {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : {"SimSun", "WenQuanYi Micro Hei"}) {
-        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
-            return QString::fromLatin1(family);
-    }
-    return {};
-}
+QStringList chineseFontFamilies() { return {QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")}; }
 
 } // namespace shell

@@ -21,7 +21,9 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QImageReader>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,6 +35,13 @@ namespace {
 constexpr int formWidth = 530;
 constexpr int formHeight = 390;
 
+// The program icon, read as the PNG it is: no picture plugin is loaded to guess its format.
+QIcon programIcon() {
+    QImageReader reader(QStringLiteral(":/icons/bellornQuillmere.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 MainWindow::MainWindow(const ProgramSettings& settings, std::shared_ptr<online::UpdateState> updateState, Hooks hooks)
@@ -42,7 +51,7 @@ MainWindow::MainWindow(const ProgramSettings& settings, std::shared_ptr<online::
       m_road(std::make_unique<recognition::MainRoad>(*this, m_settings.dataDirectory(), m_settings.executableDirectory,
                                                      platform::captureScreenToJpeg)) {
     setWindowTitle(QStringLiteral("bellornQuillmere3.2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/bellornQuillmere.png")));
+    setWindowIcon(programIcon());
     buildControls();
     buildMenus();
     connectEvents();

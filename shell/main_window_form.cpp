@@ -58,11 +58,10 @@ constexpr int controlTextPixels = 12;
 } // namespace
 
 void MainWindow::buildControls() {
-    if (const QString family = chineseFontFamily(); !family.isEmpty()) {
-        QFont text(family);
-        text.setPixelSize(controlTextPixels);
-        setFont(text);
-    }
+    QFont text;
+    text.setFamilies(chineseFontFamilies());
+    text.setPixelSize(controlTextPixels);
+    setFont(text);
     auto* compact = new CompactStyle;
     compact->setParent(this);
 

@@ -12,6 +12,8 @@ void prepareProcessForWindows() {
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The menu bar stays in the window, where the client area is measured below it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 void loadChineseTranslations(QCoreApplication& application) {
