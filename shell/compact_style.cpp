@@ -29,13 +29,15 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     case SC_ComboBoxArrow:
         return QRect(box.right() - comboArrowWidth, box.top(), comboArrowWidth, box.height());
     case SC_ComboBoxEditField:
-        return QRect(box.left() + comboFrame, box.top() + 1, box.width() - 2 * comboFrame - comboArrowWidth + 2,
-                     box.height() - 2);
+        return QRect(box.left() + comboFrame, box.top() + 1,
+                     box.width() - 2 * comboFrame - comboArrowWidth + 2, box.height() - 2);
     default:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 }
 
-QStringList chineseFontFamilies() { return {QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")}; }
+QStringList chineseFontFamilies() {
+    return {QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")};
+}
 
 } // namespace shell

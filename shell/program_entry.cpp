@@ -50,7 +50,8 @@ void RunProgram(const ProgramSettings& settings, std::function<void()> startPixe
     ProgramGlobals globals = InitGlobals();
     registerExitRoutine([&globals] { ReleaseGlobals(globals); });
 
-    MainWindow window(settings, globals.updateState, {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
+    MainWindow window(settings, globals.updateState,
+                      {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
     globals.mainWindow = &window;
     OnMainWindowCreated(window, carriedLibraries());
     window.show();

@@ -14,7 +14,8 @@ const std::string aboutPath = "/qt/yz/gy.php";
 // The about window over a main window whose maker's site is a test server.
 class AboutWindowTest : public MainWindowTest {
 protected:
-    explicit AboutWindowTest(std::vector<onlinetest::Reply> replies) : m_site({{aboutPath, std::move(replies)}}) {}
+    explicit AboutWindowTest(std::vector<onlinetest::Reply> replies)
+        : m_site({{aboutPath, std::move(replies)}}) {}
     void adjustSettings(shell::ProgramSettings& settings) override {
         settings.makerSite = m_site.host();
         settings.secondSite = m_site.host();
