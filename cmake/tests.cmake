@@ -6,6 +6,13 @@ function(bq_folder_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   bq_warnings(${name})
+  # Under the sanitizers, libjpeg (which Qt's JPEG plugin and the decode library load later) is
+  # loaded at start-up, so that its thread-local storage is static: LeakSanitizer's tracer crashes
+  # at exit on libjpeg's dynamic thread-local storage.
+  if(BQ_SANITIZE)
+    find_package(JPEG REQUIRED)
+    target_link_libraries(${name} PRIVATE "-Wl,--no-as-needed" JPEG::JPEG "-Wl,--as-needed")
+  endif()
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
