@@ -15,10 +15,6 @@ public:
     explicit GridOverlay(QWidget* parent);
 
     void setLines(const pixel::GridSlots& columns, const pixel::GridSlots& rows);
-    // The visible lines of each direction, in slot order.
-    const std::vector<pixel::GridLine>& columns() const { return m_columns; }
-    const std::vector<pixel::GridLine>& rows() const { return m_rows; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QWheelEvent>
 #include <QStyleOptionComplex>
 
 namespace pixelwindow {
@@ -88,6 +89,8 @@ void ModuleCountBox::focusOutEvent(QFocusEvent* event) {
     if (isEnabled() && event->reason() != Qt::PopupFocusReason)
         emit focusLost();
 }
+
+void ModuleCountBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 bool ModuleCountBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)

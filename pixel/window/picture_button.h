@@ -11,8 +11,6 @@ class PictureButton : public QAbstractButton {
 public:
     PictureButton(const QImage& picture, QWidget* parent);
 
-    QSize sizeHint() const override { return m_picture.size(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -65,14 +65,11 @@ void PixelWindow::buildTitleBar() {
     m_title->setFont(bold);
 
     m_minimise = placed(new PictureButton(minimiseButtonPicture(), this), QStringLiteral("图形按钮2"), 647, 0, 28, 21);
-    m_minimise->setToolTip(QStringLiteral("最小化"));
     m_close = placed(new PictureButton(closeButtonPicture(), this), QStringLiteral("图形按钮1"), 675, 0, 49, 21);
-    m_close->setToolTip(QStringLiteral("关闭"));
 }
 
 void PixelWindow::buildControls() {
     m_import = placed(new ImportButton(QStringLiteral("导入图片"), this), QStringLiteral("超级按钮1"), 17, 37, 62, 24);
-    m_import->setToolTip(QStringLiteral("右键单击：从屏幕导入"));
     m_moduleCount = placed(new ModuleCountBox(this), QStringLiteral("编辑框1"), 101, 38, 33, 22);
     m_moduleCount->setText(QStringLiteral("25"));
     m_export = placed(new QPushButton(QStringLiteral("导出矢量文件"), this), QStringLiteral("超级按钮3"), 166, 37, 83, 24);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -94,6 +95,12 @@ TEST_F(WindowEvents, TheModuleCountBoxReportsDoubleClickSpinAndFocusLoss) {
     box->stepDown();
     EXPECT_EQ(events.calls, (std::vector<std::string>{"OnModuleCountSpin(1)", "OnModuleCountSpin(-1)"}));
     EXPECT_EQ(window.moduleCountText(), "25"); // the arrows leave the count to the operation
+
+    events.calls.clear();
+    QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &wheel);
+    EXPECT_TRUE(events.calls.empty()); // the wheel is no spin arrow
 
     box->setFocus();
     events.calls.clear();
