@@ -20,12 +20,12 @@ struct PixelRoad {
     FakePixelWindowView view;
     pixel::PixelGlobals globals;
     int pausedMilliseconds = 0;
-    pixel::PixelEdition edition{view,
-                                globals,
-                                {executable.path().substr(0, executable.path().size() - 1), data.path(),
-                                 "maker.example", ""},
-                                [this](int milliseconds) { pausedMilliseconds += milliseconds; },
-                                [](const std::string&) { return false; }};
+    pixel::PixelEdition edition{
+        view,
+        globals,
+        {executable.path().substr(0, executable.path().size() - 1), data.path(), "maker.example", ""},
+        [this](int milliseconds) { pausedMilliseconds += milliseconds; },
+        [](const std::string&) { return false; }};
 
     // The large window showing a version 18 symbol (89 modules), taken in with trimming on.
     PixelRoad() {
@@ -44,9 +44,11 @@ struct PixelRoad {
 
 // Reports the pauses of one pass and the share of the work in them.
 void reportPauses(benchmark::State& state, const PixelRoad& road, double workMilliseconds) {
-    const double pausePerPass = static_cast<double>(road.pausedMilliseconds) / static_cast<double>(state.iterations());
+    const double pausePerPass =
+        static_cast<double>(road.pausedMilliseconds) / static_cast<double>(state.iterations());
     state.counters["fixed_pause_ms"] = pausePerPass;
-    state.counters["work_per_pause"] = workMilliseconds / static_cast<double>(state.iterations()) / pausePerPass;
+    state.counters["work_per_pause"] =
+        workMilliseconds / static_cast<double>(state.iterations()) / pausePerPass;
 }
 
 void BM_AutoLocateModuleCount(benchmark::State& state) {

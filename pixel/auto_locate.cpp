@@ -1,4 +1,5 @@
 // The automatic location of the module count from the finder patterns.
+#include "pixel/box_capture.h"
 #include "pixel/finder_ring_check.h"
 #include "pixel/module_pitch.h"
 #include "pixel/number_text.h"
@@ -10,8 +11,6 @@ namespace pixel {
 namespace {
 
 constexpr int firstCandidate = 13;
-constexpr int pictureBoxLeft = 20;
-constexpr int pictureBoxTop = 65;
 
 } // namespace
 
@@ -29,12 +28,9 @@ void PixelEdition::AutoLocateModuleCount() {
         canvas.clear();
         m_view.setModuleCountText(numberText(candidate));
         m_view.setPictureBoxSize(modulePitch * candidate, modulePitch * candidate);
-        const BoxSize box = m_view.pictureBoxSize();
-        const ScreenPoint window = m_view.windowPosition();
-        const int left = window.x + pictureBoxLeft;
-        const int top = window.y + pictureBoxTop;
-        const platform::ByteBuffer capture = m_view.captureRectangle(left, top, left + box.width, top + box.height);
+        const platform::ByteBuffer capture = capturePictureBox(m_view);
         wait(50);
+        const BoxSize box = m_view.pictureBoxSize();
         canvas.setSize(box.width, box.height);
         canvas.setVisible(true);
         canvas.setBackgroundPicture(capture);
@@ -56,14 +52,15 @@ void PixelEdition::AutoLocateModuleCount() {
     showMessage(locateFailedMessage, plainMessage, noticeTitle);
 }
 
-void PixelEdition::finishLocation(int lastCandidate, int run) {
-    m_view.setModuleCountText(numberText(lastCandidate - run / 2 - 2));
+void PixelEdition::finishLocation(int stopCount, int run) {
+    m_view.setModuleCountText(numberText(stopCount - run / 2 - 2));
     ApplyModuleCount();
     m_view.setModuleCountEnabled(true);
 }
 
 void PixelEdition::OnLocateTimer() {
-    const Operation operation(*this, [this] { OnLocateTimer(); }, true);
+    const Operation operation(
+        *this, [this] { OnLocateTimer(); }, true);
     if (operation.deferred())
         return;
     m_view.setLocateTimerInterval(0);

@@ -34,9 +34,9 @@ platform::ByteBuffer checkBitmapBmp(const QImage& moduleBitmap) {
     appendLittleEndian(bytes, 40, 4);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 4);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 4); // rows from the bottom
-    appendLittleEndian(bytes, 1, 2);                                  // planes
-    appendLittleEndian(bytes, 24, 2);                                 // bits per pixel
-    appendLittleEndian(bytes, 0, 4);                                  // no compression
+    appendLittleEndian(bytes, 1, 2);                                // planes
+    appendLittleEndian(bytes, 24, 2);                               // bits per pixel
+    appendLittleEndian(bytes, 0, 4);                                // no compression
     appendLittleEndian(bytes, static_cast<std::uint32_t>(pixelBytes), 4);
     appendLittleEndian(bytes, 2835, 4); // 72 dpi, in pixels per metre
     appendLittleEndian(bytes, 2835, 4);

@@ -14,7 +14,9 @@ namespace {
 constexpr double tolerance = 1e-7;
 constexpr std::uint32_t markedLineColour = 0xFF00FF;
 
-bool nearlyEqual(double a, double b) { return std::fabs(a - b) < tolerance; }
+bool nearlyEqual(double a, double b) {
+    return std::fabs(a - b) < tolerance;
+}
 
 } // namespace
 
@@ -69,7 +71,8 @@ void PixelEdition::DrawModuleGrid() {
         row.visible = true;
         row.width = box.width;
         // Lines 7, 8, N - 6 and N - 5 bracket the finder patterns' inner edges.
-        if (i == 8 || nearlyEqual(i, modulesAcross + 1 - 7) || i == 7 || nearlyEqual(i, modulesAcross + 1 - 6)) {
+        if (i == 8 || nearlyEqual(i, modulesAcross + 1 - 7) || i == 7 ||
+            nearlyEqual(i, modulesAcross + 1 - 6)) {
             column.colour = markedLineColour;
             row.colour = markedLineColour;
         }

@@ -1,6 +1,8 @@
 // Sampling of the displayed symbol into the module bitmap, its check, and the export panel.
+#include "pixel/box_capture.h"
 #include "pixel/box_picture.h"
 #include "pixel/check_bitmap.h"
+#include "pixel/first_symbol.h"
 #include "pixel/module_pitch.h"
 #include "pixel/number_text.h"
 #include "pixel/operation_guard.h"
@@ -9,7 +11,6 @@
 #include "platform/cp936_text.h"
 #include "platform/file_io.h"
 #include "platform/md5.h"
-#include "recognition/decoder_package.h"
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ namespace pixel {
 
 namespace {
 
-constexpr int pictureBoxLeft = 20;
-constexpr int pictureBoxTop = 65;
 constexpr std::uint32_t black = 0x000000;
 
 } // namespace
@@ -34,13 +33,10 @@ void PixelEdition::SampleModuleBitmap() {
     canvas.clear();
     // The capture is to show the picture, never the canvas left over it by an earlier export.
     canvas.setVisible(false);
-    const BoxSize box = m_view.pictureBoxSize();
-    const ScreenPoint window = m_view.windowPosition();
-    const int left = window.x + pictureBoxLeft;
-    const int top = window.y + pictureBoxTop;
     bitmap.setSize(count + 2, count + 2);
-    const platform::ByteBuffer capture = m_view.captureRectangle(left, top, left + box.width, top + box.height);
+    const platform::ByteBuffer capture = capturePictureBox(m_view);
     wait(100);
+    const BoxSize box = m_view.pictureBoxSize();
     canvas.setSize(box.width, box.height);
     canvas.setVisible(true);
     canvas.setBackgroundPicture(capture);
@@ -54,16 +50,8 @@ void PixelEdition::SampleModuleBitmap() {
 }
 
 bool PixelEdition::VerifyModuleBitmap(const std::string& checkFilePath) {
-    std::vector<std::string> dataTexts;
-    std::vector<std::int32_t> levels, versions;
-    std::int32_t symbolCount = 0;
-    std::vector<std::int32_t> p0x, p0y, p1x, p1y, p3x, p3y, p2x, p2y;
-    const std::int32_t status = tavok::开始解码二维码(checkFilePath, dataTexts, levels, versions, symbolCount, p0x,
-                                                     p0y, p1x, p1y, p3x, p3y, p2x, p2y);
-    if (status != 0)
-        return false;
-    const std::string decoded = dataTexts.empty() ? std::string() : dataTexts.front();
-    return decoded == m_view.dataText();
+    const FirstSymbol symbol = decodeFirstSymbol(checkFilePath);
+    return symbol.status == 0 && symbol.dataText == m_view.dataText();
 }
 
 void PixelEdition::ExportVectorFile() {
@@ -72,7 +60,8 @@ void PixelEdition::ExportVectorFile() {
         return;
     SampleModuleBitmap();
     wait(100);
-    const platform::ByteBuffer checkBytes = checkBitmapBmp(decodePicture(m_view.moduleBitmapCanvas().content()));
+    const platform::ByteBuffer checkBytes =
+        checkBitmapBmp(decodePicture(m_view.moduleBitmapCanvas().content()));
     const std::string checkFile = workingDirectory() + "/" + platform::md5Hex(checkBytes) + ".bmp";
     platform::writeFile(checkFile, checkBytes);
     wait(50);

@@ -10,7 +10,7 @@ namespace pixel {
 // Entered at the top of every operation: the operation runs now, or it was queued because
 // another operation is waiting, and then it returns at once.
 class PixelEdition::Operation {
-public:
+  public:
     Operation(PixelEdition& edition, std::function<void()> deferredCall, bool isTimerTick = false)
         : m_edition(edition), m_entered(edition.enter(std::move(deferredCall), isTimerTick)) {}
     ~Operation() {
@@ -22,7 +22,7 @@ public:
 
     bool deferred() const { return !m_entered; }
 
-private:
+  private:
     PixelEdition& m_edition;
     bool m_entered;
 };

@@ -1,11 +1,11 @@
 // The three roads that bring a picture into 图片框1, and the trim to the decoded symbol.
+#include "pixel/first_symbol.h"
 #include "pixel/operation_guard.h"
 #include "pixel/pixel_texts.h"
 #include "platform/file_io.h"
 #include "platform/picture.h"
 #include "platform/picture_format.h"
 #include "platform/tick_count.h"
-#include "recognition/decoder_package.h"
 
 #include <array>
 
@@ -28,20 +28,15 @@ bool isAcceptedDrop(const std::string& path) {
 } // namespace
 
 platform::ByteBuffer PixelEdition::DecodeAndTrim(const std::string& path) {
-    std::vector<std::string> dataTexts;
-    std::vector<std::int32_t> levels, versions;
-    std::int32_t symbolCount = 0;
-    std::vector<std::int32_t> p0x, p0y, p1x, p1y, p3x, p3y, p2x, p2y;
-    const std::int32_t status = tavok::开始解码二维码(path, dataTexts, levels, versions, symbolCount, p0x, p0y, p1x,
-                                                     p1y, p3x, p3y, p2x, p2y);
-    if (status != 0 || p0x.empty() || p0y.empty() || p2x.empty() || p2y.empty())
+    const FirstSymbol symbol = decodeFirstSymbol(path);
+    if (symbol.status != 0)
         return {};
-    m_view.setDataText(dataTexts.empty() ? std::string() : dataTexts.front());
+    m_view.setDataText(symbol.dataText);
     // The JPEG code is asked for whatever the file is; the picture object reads the real format.
     platform::Picture picture;
     if (!picture.loadFile(path, platform::PictureFormat::Jpeg))
         return {};
-    picture.crop(p0x.front(), p0y.front(), p2x.front(), p2y.front());
+    picture.crop(symbol.left, symbol.top, symbol.right, symbol.bottom);
     return picture.saveBytes(platform::PictureFormat::Jpeg);
 }
 
@@ -82,7 +77,8 @@ void PixelEdition::PixelOnFilesDropped(const std::string& paths) {
     const std::string first = paths.substr(0, paths.find("\r\n"));
     if (!isAcceptedDrop(first))
         return;
-    const platform::ByteBuffer bytes = m_view.isTrimChecked() ? DecodeAndTrim(first) : platform::readFile(first);
+    const platform::ByteBuffer bytes =
+        m_view.isTrimChecked() ? DecodeAndTrim(first) : platform::readFile(first);
     if (bytes.empty()) {
         showMessage(pictureErrorMessage, plainMessage, "");
         return;

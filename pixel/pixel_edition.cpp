@@ -52,7 +52,9 @@ void PixelEdition::showMessage(const std::string& text, int flags, const std::st
     waitingFor([&] { m_view.showMessage(text, flags, title); });
 }
 
-double PixelEdition::moduleCount() const { return platform::textToNumber(m_view.moduleCountText()); }
+double PixelEdition::moduleCount() const {
+    return platform::textToNumber(m_view.moduleCountText());
+}
 
 std::string PixelEdition::workingDirectory() const {
     if (::access(m_settings.executableDirectory.c_str(), W_OK | X_OK) == 0)

@@ -20,9 +20,10 @@ struct PixelSettings {
 
 // The pixel edition's operations over its window. Each public operation is one window event.
 // An event that arrives while an operation waits (a pause, a dialog, a message box) does not
-// run inside it: it runs when that operation has ended, a repeated timer tick only once.
+// run inside it: it runs when that operation has ended, a repeated timer tick only once. The
+// window raises events from its event loop, never from inside a call of the view.
 class PixelEdition {
-public:
+  public:
     // Waits milliseconds on the window's thread (platform::pause in the program).
     using Pause = std::function<void(int milliseconds)>;
     // Captures the whole screen into a JPEG file at path; true on success.
@@ -72,7 +73,7 @@ public:
     void MinimizePixelWindow();
     void ShowPixelInstructions();
 
-private:
+  private:
     class Operation;
 
     // Whether an event may run now; otherwise it is queued to run after the operation that
@@ -88,7 +89,8 @@ private:
     // Where the capture file and the check file go, without a trailing "/".
     std::string workingDirectory() const;
     void completeIntake(const platform::ByteBuffer& bytes, const std::string& path);
-    void finishLocation(int lastCandidate, int run);
+    // stopCount: the candidate at which the search stopped, or maxModuleCount + 1 after the last.
+    void finishLocation(int stopCount, int run);
 
     PixelWindowView& m_view;
     PixelGlobals& m_globals;

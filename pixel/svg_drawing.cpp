@@ -18,8 +18,8 @@ void appendShape(std::string& drawing, int x, int y, ModuleShape shape) {
         drawing += "<rect x=\"" + std::to_string(10 * x) + "\" y=\"" + std::to_string(10 * y) +
                    "\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n";
     } else {
-        drawing += "<circle cx=\"" + std::to_string(10 * (x + 1)) + "\" cy=\"" + std::to_string(10 * (y + 1)) +
-                   "\" r=\"5\" fill=\"black\"/>\r\n";
+        drawing += "<circle cx=\"" + std::to_string(10 * (x + 1)) + "\" cy=\"" +
+                   std::to_string(10 * (y + 1)) + "\" r=\"5\" fill=\"black\"/>\r\n";
     }
 }
 

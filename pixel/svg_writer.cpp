@@ -24,7 +24,8 @@ void PixelEdition::WriteSvgFile() {
     if (operation.deferred())
         return;
     const std::string name = proposedName(m_globals.picturePath);
-    const std::optional<std::string> target = waitingFor([&] { return m_view.askSavePath(saveDialog, name); });
+    const std::optional<std::string> target =
+        waitingFor([&] { return m_view.askSavePath(saveDialog, name); });
     if (!target)
         return;
     wait(100);

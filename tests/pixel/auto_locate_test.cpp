@@ -71,8 +71,8 @@ TEST_F(PixelEditionTest, NoPassShowsTheFailureAndLeavesTheLastCandidateShown) {
         m_view.passingCandidate = [](int) { return false; };
         m_edition.AutoLocateModuleCount();
         const std::string last = large ? "89" : "65";
-        EXPECT_EQ(m_view.messages, (std::vector<RecordedMessage>{
-                                       {"自动寻位失败！图片可能不符合转换要求。", 0, "提示"}}));
+        EXPECT_EQ(m_view.messages,
+                  (std::vector<RecordedMessage>{{"自动寻位失败！图片可能不符合转换要求。", 0, "提示"}}));
         EXPECT_EQ(m_view.moduleCount, last);
         EXPECT_TRUE(m_view.moduleCountEnabled);
         EXPECT_EQ(m_view.pictureBox.width, 10 * std::stoi(last));
@@ -121,7 +121,7 @@ TEST_F(PixelEditionTest, TimerTickStopsTheTimerThenLocates) {
 
 // A canvas that counts its pixel reads.
 class CountingCanvas : public pixel::CanvasImage {
-public:
+  public:
     using CanvasImage::CanvasImage;
     std::uint32_t pixel(int x, int y) const override {
         ++reads;
@@ -144,7 +144,9 @@ void drawModules(pixel::CanvasImage& canvas, int n, const std::function<bool(int
 
 // Only the outer rings of the three finder patterns, for n modules.
 bool onFinderRing(int c, int r, int n) {
-    const auto ring = [](int cc, int rr) { return (cc == 0 || cc == 6 || rr == 0 || rr == 6) && cc <= 6 && rr <= 6; };
+    const auto ring = [](int cc, int rr) {
+        return (cc == 0 || cc == 6 || rr == 0 || rr == 6) && cc <= 6 && rr <= 6;
+    };
     return ring(c, r) || ring(n - 1 - c, r) || ring(c, n - 1 - r);
 }
 
@@ -163,7 +165,8 @@ TEST(FinderRingCheck, AnyLightRingModuleFailsTheCandidate) {
             if (!onFinderRing(c, r, n))
                 continue;
             pixel::CanvasImage canvas(1, 1, true);
-            drawModules(canvas, n, [&](int cc, int rr) { return onFinderRing(cc, rr, n) && !(cc == c && rr == r); });
+            drawModules(canvas, n,
+                        [&](int cc, int rr) { return onFinderRing(cc, rr, n) && !(cc == c && rr == r); });
             EXPECT_FALSE(pixel::finderRingsDark(canvas, n, 50)) << "light module (" << c << ", " << r << ")";
         }
 }
@@ -207,7 +210,8 @@ TEST_P(LocateRealSymbol, FindsTheModuleCount) {
     testsupport::SymbolRecipe recipe{"PIXEL EDITION " + std::to_string(row.version)};
     recipe.version = row.version;
     recipe.moduleSize = 12;
-    const std::string file = writePicture("symbol.png", testsupport::blurred(testsupport::renderSymbol(recipe), 2));
+    const std::string file =
+        writePicture("symbol.png", testsupport::blurred(testsupport::renderSymbol(recipe), 2));
     importThroughDialog(file);
     EXPECT_TRUE(m_view.messages.empty());
     EXPECT_EQ(m_view.moduleCount, std::to_string(row.expected)) << "version " << row.version;

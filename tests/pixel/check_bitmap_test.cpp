@@ -26,6 +26,8 @@ TEST(CheckBitmap, EveryModulePixelBecomesATwentyPixelBlock) {
             ASSERT_EQ(check.pixel(x, y), modules.pixel(x / 20, y / 20)) << x << ", " << y;
 }
 
-TEST(CheckBitmap, EmptyBitmapGivesNoBytes) { EXPECT_TRUE(pixel::checkBitmapBmp(QImage()).empty()); }
+TEST(CheckBitmap, EmptyBitmapGivesNoBytes) {
+    EXPECT_TRUE(pixel::checkBitmapBmp(QImage()).empty());
+}
 
 } // namespace

@@ -48,7 +48,8 @@ TEST_P(ModuleGridTable, ClampSizesTheBoxAndRebuildsTheGrid) {
     ASSERT_EQ(static_cast<int>(rows.size()), lines);
     for (int i = 1; i <= lines; ++i) {
         const std::uint32_t colour = columns[i - 1].colour;
-        EXPECT_EQ(columns[i - 1], (GridLine{20 + 10 * (i - 1), 65, 1, row.side, colour, true})) << "column " << i;
+        EXPECT_EQ(columns[i - 1], (GridLine{20 + 10 * (i - 1), 65, 1, row.side, colour, true}))
+            << "column " << i;
         EXPECT_EQ(rows[i - 1], (GridLine{20, 65 + 10 * (i - 1), row.side, 1, colour, true})) << "row " << i;
         EXPECT_TRUE(colour == magenta || colour == templateColour);
     }
@@ -62,7 +63,9 @@ TEST_P(ModuleGridTable, ClampSizesTheBoxAndRebuildsTheGrid) {
     EXPECT_FALSE(m_view.canvas1.isVisible());
 }
 
-std::vector<int> standardMarks(int n) { return {7, 8, n - 6, n - 5}; }
+std::vector<int> standardMarks(int n) {
+    return {7, 8, n - 6, n - 5};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ModuleGridTable,
@@ -110,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"Empty", "", "12", 120}, TextCase{"Letters", "abc", "12", 120},
                       TextCase{"Negative", "-3", "12", 120}, TextCase{"Exponent", "1e3", "65", 650},
                       // A fraction stays as typed; the box is truncated to 257 and 26 lines fit it.
-                      TextCase{"Fraction", "25.7", "25.7", 257},
-                      TextCase{"Blanks", "  30 ", "  30 ", 300},
+                      TextCase{"Fraction", "25.7", "25.7", 257}, TextCase{"Blanks", "  30 ", "  30 ", 300},
                       TextCase{"FiveThousandDigits", std::string(5000, '9'), "12", 120},
                       TextCase{"FiveThousandLetters", std::string(5000, 'x'), "12", 120}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ModuleCountKey,
     ::testing::Values(KeyCase{"CtrlKeypadPlus", "25", pixel::keypadPlusKey, ctrl, "30", true},
                       KeyCase{"KeypadPlus", "25", pixel::keypadPlusKey, 0, "26", true},
-                      KeyCase{"CtrlShiftKeypadPlusStepsByOne", "25", pixel::keypadPlusKey, ctrlShift, "26", true},
+                      KeyCase{"CtrlShiftKeypadPlusStepsByOne", "25", pixel::keypadPlusKey, ctrlShift, "26",
+                              true},
                       KeyCase{"CtrlMinusBelowTheBoundIsRaised", "14", pixel::mainMinusKey, ctrl, "12", true},
                       KeyCase{"Minus", "14", pixel::mainMinusKey, 0, "13", true},
                       KeyCase{"PlusAtTheBoundIsClamped", "65", pixel::keypadPlusKey, 0, "65", true},
@@ -209,12 +212,12 @@ TEST_P(DarkTest, EachOfRedGreenBlueBelowTheThreshold) {
     EXPECT_EQ(pixel::isDark(GetParam().colour, 50), GetParam().dark);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, DarkTest,
-                         ::testing::Values(DarkCase{"Grey49", 0x313131, true}, DarkCase{"Red50", 0x000032, false},
-                                           DarkCase{"Blue49", 0x310000, true}, DarkCase{"Green50", 0x003200, false},
-                                           DarkCase{"Blue50", 0x320000, false},
-                                           DarkCase{"HighByteIgnored", 0xFF313131, true},
-                                           DarkCase{"White", 0xFFFFFF, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Colours, DarkTest,
+    ::testing::Values(DarkCase{"Grey49", 0x313131, true}, DarkCase{"Red50", 0x000032, false},
+                      DarkCase{"Blue49", 0x310000, true}, DarkCase{"Green50", 0x003200, false},
+                      DarkCase{"Blue50", 0x320000, false}, DarkCase{"HighByteIgnored", 0xFF313131, true},
+                      DarkCase{"White", 0xFFFFFF, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

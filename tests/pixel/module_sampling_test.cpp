@@ -19,7 +19,7 @@ QImage modulesOf(const std::string& text, int version) {
 }
 
 class ModuleSamplingTest : public PixelEditionTest {
-protected:
+  protected:
     // A version 3 symbol taken in with trimming on and located at 29 modules.
     void importSymbol() {
         openWindow();
@@ -38,7 +38,8 @@ protected:
             for (int x = 0; x < n + 2; ++x) {
                 const bool inside = x >= 1 && y >= 1 && x <= n && y <= n;
                 const bool dark = inside && qGray(modules.pixel(x - 1, y - 1)) < 128;
-                ASSERT_EQ(m_view.canvas2.pixel(x, y), dark ? 0x000000u : 0xFFFFFFu) << "pixel " << x << ", " << y;
+                ASSERT_EQ(m_view.canvas2.pixel(x, y), dark ? 0x000000u : 0xFFFFFFu)
+                    << "pixel " << x << ", " << y;
             }
     }
 };

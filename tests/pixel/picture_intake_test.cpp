@@ -144,8 +144,8 @@ TEST_F(PixelEditionTest, DropsOfOtherKindsAreIgnoredSilently) {
     ASSERT_TRUE(platform::writeFile(jpeg, symbol) && platform::writeFile(gif, symbol));
     for (bool trim : {true, false}) {
         m_view.trimChecked = trim;
-        for (const std::string& list : {jpeg, gif,
-                                        std::string(), std::string("\r\n"), m_files.path() + "x.pdf"}) {
+        for (const std::string& list :
+             {jpeg, gif, std::string(), std::string("\r\n"), m_files.path() + "x.pdf"}) {
             m_edition.PixelOnFilesDropped(list);
             EXPECT_TRUE(m_view.messages.empty()) << list;
             EXPECT_EQ(m_view.pictureSettings, 0) << list;
@@ -164,7 +164,8 @@ TEST_F(PixelEditionTest, DropsThatCannotBeReadArePictureErrors) {
         for (const std::string& path : {folder, vanished, writeBytes("empty.bmp", "")}) {
             m_view.messages.clear();
             m_edition.PixelOnFilesDropped(path);
-            EXPECT_EQ(m_view.messages, (std::vector<RecordedMessage>{pictureError})) << path << " trim " << trim;
+            EXPECT_EQ(m_view.messages, (std::vector<RecordedMessage>{pictureError}))
+                << path << " trim " << trim;
         }
     }
     EXPECT_EQ(m_view.pictureSettings, 0);
@@ -186,7 +187,8 @@ TEST_F(PixelEditionTest, TwoSymbolsAreCutToTheFirstReported) {
     left.moduleSize = 8;
     testsupport::SymbolRecipe right{"RIGHT SYMBOL"};
     right.moduleSize = 8;
-    const QImage pair = testsupport::sideBySide(testsupport::renderSymbol(left), testsupport::renderSymbol(right), 40);
+    const QImage pair =
+        testsupport::sideBySide(testsupport::renderSymbol(left), testsupport::renderSymbol(right), 40);
     m_edition.PixelOnFilesDropped(writePicture("pair.png", pair));
     ASSERT_TRUE(m_view.data == "LEFT SYMBOL" || m_view.data == "RIGHT SYMBOL");
     EXPECT_EQ(m_view.shownPicture.size(), QSize(21 * 8, 21 * 8));
@@ -246,13 +248,13 @@ TEST_F(PixelEditionTest, ScreenRoadWithoutSymbolOrCaptureIsAPictureError) {
 }
 
 TEST_F(PixelEditionTest, WorkingFilesGoToTheDataDirectoryWhenTheExecutablesCannotBeWritten) {
-    pixel::PixelEdition edition(m_view, m_globals,
-                                {m_files.path() + "no such folder", m_data.path(), "maker.example", ""},
-                                [](int) {},
-                                [this](const std::string& path) {
-                                    m_capturePaths.push_back(path);
-                                    return false;
-                                });
+    pixel::PixelEdition edition(
+        m_view, m_globals, {m_files.path() + "no such folder", m_data.path(), "maker.example", ""},
+        [](int) {},
+        [this](const std::string& path) {
+            m_capturePaths.push_back(path);
+            return false;
+        });
     edition.OnPixelWindowCreated();
     edition.PixelImportFromScreen();
     ASSERT_EQ(m_capturePaths.size(), 1u);

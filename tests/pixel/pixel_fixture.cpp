@@ -6,7 +6,8 @@
 #include <numeric>
 
 std::string withoutTrailingSlash(const std::string& directory) {
-    return directory.empty() || directory.back() != '/' ? directory : directory.substr(0, directory.size() - 1);
+    return directory.empty() || directory.back() != '/' ? directory
+                                                        : directory.substr(0, directory.size() - 1);
 }
 
 PixelEditionTest::PixelEditionTest()
@@ -29,7 +30,9 @@ void PixelEditionTest::TearDown() {
     EXPECT_EQ(m_data.entries(), std::vector<std::string>{"tavok.dll"});
 }
 
-void PixelEditionTest::openWindow() { m_edition.OnPixelWindowCreated(); }
+void PixelEditionTest::openWindow() {
+    m_edition.OnPixelWindowCreated();
+}
 
 void PixelEditionTest::openLargeWindow() {
     openWindow();
@@ -62,4 +65,6 @@ void PixelEditionTest::importThroughDialog(const std::string& path) {
     m_edition.PixelImportPicture();
 }
 
-int PixelEditionTest::pausedMilliseconds() const { return std::accumulate(m_pauses.begin(), m_pauses.end(), 0); }
+int PixelEditionTest::pausedMilliseconds() const {
+    return std::accumulate(m_pauses.begin(), m_pauses.end(), 0);
+}

@@ -15,7 +15,7 @@
 // fresh data directory and a fresh executable's directory; pauses are recorded, not waited.
 // After every test both directories hold what they held before it.
 class PixelEditionTest : public ::testing::Test {
-protected:
+  protected:
     PixelEditionTest();
     void TearDown() override;
 

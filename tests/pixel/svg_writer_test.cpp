@@ -24,7 +24,7 @@ std::string fileText(const std::string& path) {
 }
 
 class SvgWriterTest : public PixelEditionTest {
-protected:
+  protected:
     // 画板2 as an export leaves it: n + 2 pixels square, white, with black where dark(x, y).
     void setModuleBitmap(int n, const std::function<bool(int, int)>& dark) {
         m_view.canvas2.setSize(n + 2, n + 2);
@@ -59,24 +59,25 @@ TEST_F(SvgWriterTest, CornerModuleAsSquareAndAsCircle) {
     EXPECT_EQ(confirm("square.svg"),
               header + "<rect x=\"10\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n</svg>");
     m_view.squareChecked = false;
-    EXPECT_EQ(confirm("circle.svg"), header + "<circle cx=\"20\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n</svg>");
+    EXPECT_EQ(confirm("circle.svg"),
+              header + "<circle cx=\"20\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n</svg>");
 }
 
 TEST_F(SvgWriterTest, TwentyFiveModulesInReadingOrderNotMirrored) {
     openWindow();
     // The top left module, a module in row 0 further right, and the bottom right module.
-    setModuleBitmap(25, [](int x, int y) { return (x == 1 && y == 1) || (x == 20 && y == 1) || (x == 25 && y == 25); });
-    EXPECT_EQ(confirm("squares.svg"), header +
-                                          "<rect x=\"10\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
-                                          "<rect x=\"200\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
-                                          "<rect x=\"250\" y=\"250\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
-                                          "</svg>");
+    setModuleBitmap(
+        25, [](int x, int y) { return (x == 1 && y == 1) || (x == 20 && y == 1) || (x == 25 && y == 25); });
+    EXPECT_EQ(confirm("squares.svg"),
+              header + "<rect x=\"10\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
+                       "<rect x=\"200\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
+                       "<rect x=\"250\" y=\"250\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n"
+                       "</svg>");
     m_view.squareChecked = false;
-    EXPECT_EQ(confirm("circles.svg"), header +
-                                          "<circle cx=\"20\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n"
-                                          "<circle cx=\"210\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n"
-                                          "<circle cx=\"260\" cy=\"260\" r=\"5\" fill=\"black\"/>\r\n"
-                                          "</svg>");
+    EXPECT_EQ(confirm("circles.svg"), header + "<circle cx=\"20\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n"
+                                               "<circle cx=\"210\" cy=\"20\" r=\"5\" fill=\"black\"/>\r\n"
+                                               "<circle cx=\"260\" cy=\"260\" r=\"5\" fill=\"black\"/>\r\n"
+                                               "</svg>");
 }
 
 TEST_F(SvgWriterTest, FullyDarkTwentyFiveGivesOneLinePerModule) {
@@ -121,7 +122,8 @@ TEST_F(SvgWriterTest, FileNameWithChineseAndBlanks) {
     openWindow();
     setModuleBitmap(25, [](int x, int y) { return x == 1 && y == 1; });
     const std::string drawing = confirm("我的 二维码 图.svg");
-    EXPECT_EQ(drawing, header + "<rect x=\"10\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n</svg>");
+    EXPECT_EQ(drawing,
+              header + "<rect x=\"10\" y=\"10\" width=\"10\" height=\"10\" fill=\"black\"/>\r\n</svg>");
     EXPECT_EQ(m_files.entries(), std::vector<std::string>{"我的 二维码 图.svg"});
 }
 
@@ -144,7 +146,8 @@ TEST_F(SvgWriterTest, UnwritableTargetIsReportedAndKeepsThePanelAndTheEarlierDra
 
 TEST_F(SvgWriterTest, ExistingDrawingIsReplacedWhole) {
     openWindow();
-    ASSERT_TRUE(platform::writeFile(m_files.path() + "code.svg", platform::toByteBuffer(std::string(5000, 'x'))));
+    ASSERT_TRUE(
+        platform::writeFile(m_files.path() + "code.svg", platform::toByteBuffer(std::string(5000, 'x'))));
     setModuleBitmap(25, [](int, int) { return false; });
     EXPECT_EQ(confirm("code.svg"), header + "</svg>");
 }

@@ -24,7 +24,9 @@ std::vector<pixel::GridLine> visibleLines(const pixel::GridSlots& lineSlots) {
     return lines;
 }
 
-QColor lineColour(std::uint32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+QColor lineColour(std::uint32_t colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
 } // namespace
 
@@ -112,6 +114,10 @@ platform::ByteBuffer FakePixelWindowView::captureRectangle(int left, int top, in
     return encodeBmp(shot);
 }
 
-std::vector<pixel::GridLine> FakePixelWindowView::visibleColumns() const { return visibleLines(gridColumns); }
+std::vector<pixel::GridLine> FakePixelWindowView::visibleColumns() const {
+    return visibleLines(gridColumns);
+}
 
-std::vector<pixel::GridLine> FakePixelWindowView::visibleRows() const { return visibleLines(gridRows); }
+std::vector<pixel::GridLine> FakePixelWindowView::visibleRows() const {
+    return visibleLines(gridRows);
+}

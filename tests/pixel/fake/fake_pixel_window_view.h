@@ -25,7 +25,7 @@ struct RecordedSaveDialog {
 };
 
 class FakePixelWindowView : public pixel::PixelWindowView {
-public:
+  public:
     FakePixelWindowView();
 
     std::string moduleCountText() const override { return moduleCount; }
@@ -59,7 +59,8 @@ public:
     void setLocateTimerInterval(int milliseconds) override;
 
     std::optional<std::string> askOpenPath(const pixel::FileDialogSettings& dialog) override;
-    std::optional<std::string> askSavePath(const pixel::FileDialogSettings& dialog, const std::string& fileName) override;
+    std::optional<std::string> askSavePath(const pixel::FileDialogSettings& dialog,
+                                           const std::string& fileName) override;
     void showMessage(const std::string& text, int flags, const std::string& title) override;
 
     pixel::ScreenPoint windowPosition() const override { return position; }
@@ -69,9 +70,13 @@ public:
     void showWindow() override;
     void minimizeWindow() override { minimized = true; }
     void closeAndExit() override { exited = true; }
-    void setTitleButtonLefts(int minimizeLeft, int closeLeft) override { titleButtonLefts = {minimizeLeft, closeLeft}; }
+    void setTitleButtonLefts(int minimizeLeft, int closeLeft) override {
+        titleButtonLefts = {minimizeLeft, closeLeft};
+    }
     void registerDropTarget() override { dropTargetRegistered = true; }
-    void showInstructions(const std::string& pageAddress) override { instructionPages.push_back(pageAddress); }
+    void showInstructions(const std::string& pageAddress) override {
+        instructionPages.push_back(pageAddress);
+    }
 
     // What the window shows in the rectangle: 图片框1 stretched, the grid over it and 画板1 over
     // both when visible; white elsewhere. With passingCandidate set, the capture of a box
