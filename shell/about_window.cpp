@@ -42,8 +42,9 @@ void AboutWindow::processPendingEvents() { QCoreApplication::processEvents(); }
 
 void AboutWindow::setAboutText(const std::string& cp936Text) {
     const std::optional<std::string> utf8 = platform::cp936ToUtf8(cp936Text);
-    m_text->setPlainText(utf8 ? QString::fromStdString(*utf8)
-                              : QString::fromLatin1(cp936Text.data(), static_cast<qsizetype>(cp936Text.size())));
+    m_text->setPlainText(
+        utf8 ? QString::fromStdString(*utf8)
+             : QString::fromLatin1(cp936Text.data(), static_cast<qsizetype>(cp936Text.size())));
 }
 
 void AboutWindow::destroyWindow() {

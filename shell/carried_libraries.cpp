@@ -1,12 +1,12 @@
 #include "shell/carried_libraries.h"
 
 // The build passes the paths of the two library files; the assembler copies their bytes in.
-#define BQ_CARRY_FILE(name, path)                                                                      \
-    __asm__(".section .rodata\n"                                                                        \
-            ".balign 16\n"                                                                              \
-            ".global " #name ", " #name "_end\n"                                                         \
-            ".hidden " #name ", " #name "_end\n" #name ":\n"                                            \
-            ".incbin \"" path "\"\n" #name "_end:\n"                                                   \
+#define BQ_CARRY_FILE(name, path)                                                                            \
+    __asm__(".section .rodata\n"                                                                             \
+            ".balign 16\n"                                                                                   \
+            ".global " #name ", " #name "_end\n"                                                             \
+            ".hidden " #name ", " #name "_end\n" #name ":\n"                                                 \
+            ".incbin \"" path "\"\n" #name "_end:\n"                                                         \
             ".previous\n")
 
 BQ_CARRY_FILE(bq_carried_decode_library, BQ_DECODE_LIBRARY_FILE);

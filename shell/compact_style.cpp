@@ -1,7 +1,5 @@
 #include "shell/compact_style.h"
 
-#include <QFontDatabase>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace shell {
@@ -14,7 +12,7 @@ constexpr int radioLabelSpacing = 3;
 
 } // namespace
 
-CompactStyle::CompactStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+CompactStyle::CompactStyle() = default;
 
 int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     if (metric == PM_RadioButtonLabelSpacing)
@@ -31,20 +29,15 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     case SC_ComboBoxArrow:
         return QRect(box.right() - comboArrowWidth, box.top(), comboArrowWidth, box.height());
     case SC_ComboBoxEditField:
-        return QRect(box.left() + comboFrame, box.top() + 1, box.width() - 2 * comboFrame - comboArrowWidth + 2,
-                     box.height() - 2);
+        return QRect(box.left() + comboFrame, box.top() + 1,
+                     box.width() - 2 * comboFrame - comboArrowWidth + 2, box.height() - 2);
     default:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 }
 
-QString chineseFontFamily() {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : {"SimSun", "WenQuanYi Micro Hei"}) {
-        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
-            return QString::fromLatin1(family);
-    }
-    return {};
+QStringList chineseFontFamilies() {
+    return {QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")};
 }
 
 } // namespace shell

@@ -5,7 +5,8 @@
 namespace shell {
 
 // The look of the main window's small controls, which the form sizes for a narrow system font:
-// combo boxes with a narrow arrow, radio buttons with a short gap before their text.
+// combo boxes with a narrow arrow, radio buttons with a short gap before their text. It draws
+// with the application's style otherwise.
 class CompactStyle : public QProxyStyle {
 public:
     CompactStyle();
@@ -15,8 +16,8 @@ public:
                          const QWidget* widget) const override;
 };
 
-// The family of the program's control text: SimSun, else an installed CJK font; empty when
-// neither is installed (the system's font stays).
-QString chineseFontFamily();
+// The families of the program's text, first choice first: SimSun, else a CJK font that Debian
+// installs. The font system takes the first one installed, else its own default.
+QStringList chineseFontFamilies();
 
 } // namespace shell

@@ -3,7 +3,6 @@
 #include "platform/cp936_text.h"
 #include "shell/windows_key.h"
 
-
 namespace shell {
 
 namespace {

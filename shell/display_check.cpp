@@ -12,19 +12,25 @@ bool isSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-bool xDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 } // namespace
 
-bool displayAvailable() {
-    if (isSet("QT_QPA_PLATFORM") || isSet("WAYLAND_DISPLAY"))
-        return true;
-    return isSet("DISPLAY") && xDisplayAnswers();
+DisplayCheck::DisplayCheck() {
+    if (isSet("QT_QPA_PLATFORM") || isSet("WAYLAND_DISPLAY")) {
+        m_available = true;
+        return;
+    }
+    if (!isSet("DISPLAY"))
+        return;
+    m_connection = xcb_connect(nullptr, nullptr);
+    m_available = xcb_connection_has_error(m_connection) == 0;
+}
+
+DisplayCheck::~DisplayCheck() { close(); }
+
+void DisplayCheck::close() {
+    if (m_connection != nullptr)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
 }
 
 } // namespace shell

@@ -28,13 +28,14 @@ QString qtFileFilter(const std::string& filter) {
 
 std::optional<std::string> askOpenPath(QWidget* owner, const std::string& filter) {
     return chosenPath(QFileDialog::getOpenFileName(owner, QString(), QString(), qtFileFilter(filter), nullptr,
-                                                     QFileDialog::DontUseNativeDialog));
+                                                   QFileDialog::DontUseNativeDialog));
 }
 
-std::optional<std::string> askSavePath(QWidget* owner, const std::string& filter, const std::string& startName) {
+std::optional<std::string> askSavePath(QWidget* owner, const std::string& filter,
+                                       const std::string& startName) {
     const QString start = QFile::decodeName(QByteArray::fromStdString(startName));
     return chosenPath(QFileDialog::getSaveFileName(owner, QString(), start, qtFileFilter(filter), nullptr,
-                                                     QFileDialog::DontUseNativeDialog));
+                                                   QFileDialog::DontUseNativeDialog));
 }
 
 } // namespace shell

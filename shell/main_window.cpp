@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,16 +35,25 @@ namespace {
 constexpr int formWidth = 530;
 constexpr int formHeight = 390;
 
+// The program icon, read as the PNG it is: no picture plugin is loaded to guess its format.
+QIcon programIcon() {
+    QImageReader reader(QStringLiteral(":/icons/bellornQuillmere.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
-MainWindow::MainWindow(const ProgramSettings& settings, std::shared_ptr<online::UpdateState> updateState, Hooks hooks)
+MainWindow::MainWindow(const ProgramSettings& settings, std::shared_ptr<online::UpdateState> updateState,
+                       Hooks hooks)
     : m_settings(settings), m_hooks(std::move(hooks)), m_updateState(std::move(updateState)),
       m_bannerView(std::make_shared<MainWindowBanner>(*this)),
-      m_updateCheck(m_bannerView, m_updateState, m_settings.makerSite, platform::openUrl, m_settings.timeouts),
-      m_road(std::make_unique<recognition::MainRoad>(*this, m_settings.dataDirectory(), m_settings.executableDirectory,
-                                                     platform::captureScreenToJpeg)) {
+      m_updateCheck(m_bannerView, m_updateState, m_settings.makerSite, platform::openUrl,
+                    m_settings.timeouts),
+      m_road(std::make_unique<recognition::MainRoad>(
+          *this, m_settings.dataDirectory(), m_settings.executableDirectory, platform::captureScreenToJpeg)) {
     setWindowTitle(QStringLiteral("bellornQuillmere3.2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/bellornQuillmere.png")));
+    setWindowIcon(programIcon());
     buildControls();
     buildMenus();
     connectEvents();
@@ -56,8 +67,10 @@ void MainWindow::connectEvents() {
     connect(m_levelList, &QComboBox::activated, this, [this] { m_road->OnLevelChanged(); });
     connect(m_versionList, &QComboBox::activated, this, [this] { m_road->OnVersionChanged(); });
     connect(m_maskList, &QComboBox::activated, this, [this] { m_road->OnMaskChanged(); });
-    connect(m_maskStepper, &MaskStepper::stepped, this, [this](int direction) { m_road->OnMaskStep(direction); });
-    m_data->setKeyDownHandler([this](int keyCode, int modifiers) { return m_road->OnDataKeyDown(keyCode, modifiers); });
+    connect(m_maskStepper, &MaskStepper::stepped, this,
+            [this](int direction) { m_road->OnMaskStep(direction); });
+    m_data->setKeyDownHandler(
+        [this](int keyCode, int modifiers) { return m_road->OnDataKeyDown(keyCode, modifiers); });
     connect(m_data, &DataTextBox::focusLost, this, [this] { m_road->OnDataFocusLost(); });
     connect(m_generate, &QPushButton::clicked, this, [this] { m_road->RegeneratePreview(); });
     connect(m_export, &QPushButton::clicked, this, [this] { m_road->OnExportClicked(); });
@@ -87,8 +100,8 @@ void MainWindow::ShowAboutWindow() {
     delete m_aboutWindow.data();
     m_aboutWindow = new AboutWindow(this);
     m_aboutWindow->show();
-    online::LoadAboutText(*m_aboutWindow,
-                          {m_settings.makerSite, m_settings.secondSite, m_settings.aboutMarker, m_settings.timeouts});
+    online::LoadAboutText(*m_aboutWindow, {m_settings.makerSite, m_settings.secondSite,
+                                           m_settings.aboutMarker, m_settings.timeouts});
 }
 
 void MainWindow::ShowInstructionsWindow() {
@@ -142,14 +155,20 @@ void MainWindow::setMaskIndex(int index) { m_maskList->setCurrentIndex(index); }
 bool MainWindow::isPdfChecked() const { return m_pdf->isChecked(); }
 bool MainWindow::isJpgChecked() const { return m_jpg->isChecked(); }
 bool MainWindow::isTifChecked() const { return m_tif->isChecked(); }
-void MainWindow::setSourcePicture(const platform::ByteBuffer& encoded) { m_source->setEncodedPicture(encoded); }
-void MainWindow::setPreviewPicture(const platform::ByteBuffer& encoded) { m_preview->setEncodedPicture(encoded); }
+void MainWindow::setSourcePicture(const platform::ByteBuffer& encoded) {
+    m_source->setEncodedPicture(encoded);
+}
+void MainWindow::setPreviewPicture(const platform::ByteBuffer& encoded) {
+    m_preview->setEncodedPicture(encoded);
+}
 
 void MainWindow::showBalloon(int screenX, int screenY, const std::string& text) {
     shell::showBalloon(screenX, screenY, text);
 }
 
-std::optional<std::string> MainWindow::askOpenPath(const std::string& filter) { return shell::askOpenPath(this, filter); }
+std::optional<std::string> MainWindow::askOpenPath(const std::string& filter) {
+    return shell::askOpenPath(this, filter);
+}
 
 std::optional<std::string> MainWindow::askSavePath(const std::string& filter, const std::string& startName) {
     return shell::askSavePath(this, filter, startName);

@@ -37,7 +37,8 @@ public:
         std::function<void()> startPixelEdition;
     };
 
-    MainWindow(const ProgramSettings& settings, std::shared_ptr<online::UpdateState> updateState, Hooks hooks);
+    MainWindow(const ProgramSettings& settings, std::shared_ptr<online::UpdateState> updateState,
+               Hooks hooks);
     ~MainWindow() override;
 
     const ProgramSettings& settings() const { return m_settings; }

@@ -19,7 +19,8 @@ namespace shell {
 
 namespace {
 
-template <typename Control> Control* place(Control* control, const char* name, int left, int top, int width, int height) {
+template <typename Control>
+Control* place(Control* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromUtf8(name));
     control->setGeometry(left, top, width, height);
     return control;
@@ -58,11 +59,10 @@ constexpr int controlTextPixels = 12;
 } // namespace
 
 void MainWindow::buildControls() {
-    if (const QString family = chineseFontFamily(); !family.isEmpty()) {
-        QFont text(family);
-        text.setPixelSize(controlTextPixels);
-        setFont(text);
-    }
+    QFont text;
+    text.setFamilies(chineseFontFamilies());
+    text.setPixelSize(controlTextPixels);
+    setFont(text);
     auto* compact = new CompactStyle;
     compact->setParent(this);
 
@@ -85,7 +85,8 @@ void MainWindow::buildControls() {
     m_jpg = place(new QRadioButton(QStringLiteral("JPG"), m_client), "单选框JPG", 412, 8, 39, 16);
     m_tif = place(new QRadioButton(QStringLiteral("TIF"), m_client), "单选框TIF", 467, 8, 39, 16);
     m_pdf->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_levelList, m_versionList, m_maskList, m_pdf, m_jpg, m_tif})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_levelList, m_versionList, m_maskList, m_pdf, m_jpg, m_tif})
         control->setStyle(compact);
 
     m_data = place(new DataTextBox(m_client), "编辑框数据", 6, 30, 403, 41);
@@ -107,21 +108,24 @@ void MainWindow::buildControls() {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QString::fromUtf8("文件"));
-    connect(file->addAction(QString::fromUtf8("打开")), &QAction::triggered, this, [this] { m_road->OpenPictureFile(); });
+    connect(file->addAction(QString::fromUtf8("打开")), &QAction::triggered, this,
+            [this] { m_road->OpenPictureFile(); });
     connect(file->addAction(QString::fromUtf8("从屏幕上导入")), &QAction::triggered, this,
             [this] { m_road->ImportFromScreen(); });
     file->addSeparator();
     connect(file->addAction(QString::fromUtf8("退出")), &QAction::triggered, this, [this] { OnExitMenu(); });
 
     QMenu* pixel = bar->addMenu(QString::fromUtf8("像素版"));
-    connect(pixel->addAction(QString::fromUtf8("打开像素版")), &QAction::triggered, this, [this] { OpenPixelEdition(); });
+    connect(pixel->addAction(QString::fromUtf8("打开像素版")), &QAction::triggered, this,
+            [this] { OpenPixelEdition(); });
 
     QMenu* help = bar->addMenu(QString::fromUtf8("帮助"));
     connect(help->addAction(QString::fromUtf8("使用说明")), &QAction::triggered, this,
             [this] { ShowInstructionsWindow(); });
     connect(help->addAction(QString::fromUtf8("检测更新")), &QAction::triggered, this,
             [this] { m_updateCheck.CheckForUpdatesManually(); });
-    connect(help->addAction(QString::fromUtf8("关于")), &QAction::triggered, this, [this] { ShowAboutWindow(); });
+    connect(help->addAction(QString::fromUtf8("关于")), &QAction::triggered, this,
+            [this] { ShowAboutWindow(); });
     connect(help->addAction(QString::fromUtf8("作者主页")), &QAction::triggered, this,
             [this] { online::OpenHomepage(m_settings.homepageHost, platform::openUrl); });
 }

@@ -10,7 +10,8 @@ constexpr int yesNoFlag = 4;
 constexpr int informationFlag = 0x40;
 } // namespace
 
-online::MessageBoxButton showMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags) {
+online::MessageBoxButton showMessageBox(QWidget* owner, const std::string& text, const std::string& title,
+                                        int flags) {
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));

@@ -2,23 +2,28 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace shell {
 
 namespace {
 
-std::function<void()>& exitRoutine() {
-    static std::function<void()> routine;
-    return routine;
+std::vector<std::function<void()>>& exitRoutines() {
+    static std::vector<std::function<void()>> routines;
+    return routines;
 }
 
 } // namespace
 
-void registerExitRoutine(std::function<void()> routine) { exitRoutine() = std::move(routine); }
+void registerExitRoutine(std::function<void()> routine) { exitRoutines().push_back(std::move(routine)); }
 
 void endProcess(int exitCode) {
-    if (exitRoutine())
-        exitRoutine()();
+    std::vector<std::function<void()>>& routines = exitRoutines();
+    while (!routines.empty()) {
+        const std::function<void()> routine = std::move(routines.back());
+        routines.pop_back();
+        routine();
+    }
     std::fflush(nullptr);
     ::_exit(exitCode);
 }

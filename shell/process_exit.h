@@ -4,10 +4,11 @@
 
 namespace shell {
 
-// Registers the routine that runs when the process ends; a later call replaces it.
+// Registers a routine that runs when the process ends through endProcess; the routines run in
+// the reverse order of their registration, as exit routines do. UI thread only.
 void registerExitRoutine(std::function<void()> routine);
 
-// Runs the exit routine, then ends the process with exitCode at once: no static destructor runs
+// Runs the exit routines, then ends the process with exitCode at once: no static destructor runs
 // and no thread is waited for, so a worker still inside a download cannot hold the exit up.
 [[noreturn]] void endProcess(int exitCode);
 

@@ -32,11 +32,13 @@ void ReleaseGlobals(ProgramGlobals& globals) {
 
 int ProgramEntry(int argc, char** argv, std::function<void()> startPixelEdition) {
     prepareProcessForWindows();
-    if (!displayAvailable()) {
+    DisplayCheck display;
+    if (!display.displayAvailable()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return 1;
     }
     QApplication application(argc, argv);
+    display.close();
     QCoreApplication::setApplicationName(QStringLiteral("bellornQuillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BQ_PROGRAM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("bellornQuillmere"));
@@ -48,7 +50,8 @@ void RunProgram(const ProgramSettings& settings, std::function<void()> startPixe
     ProgramGlobals globals = InitGlobals();
     registerExitRoutine([&globals] { ReleaseGlobals(globals); });
 
-    MainWindow window(settings, globals.updateState, {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
+    MainWindow window(settings, globals.updateState,
+                      {[](int exitCode) { endProcess(exitCode); }, std::move(startPixelEdition)});
     globals.mainWindow = &window;
     OnMainWindowCreated(window, carriedLibraries());
     window.show();

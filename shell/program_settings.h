@@ -25,7 +25,9 @@ struct ProgramSettings {
     std::string decodeLibraryFile() const { return dataDirectory() + "tavok.dll"; }
     std::string reportEngineFile() const { return executableDirectory + "/gregn6.dll"; }
     // page is a path on the maker's site, such as "/jcb.php".
-    std::string instructionsAddress(std::string_view page) const { return "http://" + makerSite + std::string(page); }
+    std::string instructionsAddress(std::string_view page) const {
+        return "http://" + makerSite + std::string(page);
+    }
 };
 
 // The settings of this build on this system: the user's data home ($XDG_DATA_HOME, else

@@ -35,7 +35,8 @@ void InstructionsWindow::showEvent(QShowEvent* event) {
 
 } // namespace shell
 
-extern "C" __attribute__((visibility("default"))) void bqOpenInstructionsWindow(QWidget* owner, const char* address) {
+extern "C" __attribute__((visibility("default"))) void bqOpenInstructionsWindow(QWidget* owner,
+                                                                                const char* address) {
     shell::InstructionsWindow window(owner, QUrl(QString::fromUtf8(address)));
     window.exec();
 }

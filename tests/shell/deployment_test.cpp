@@ -48,8 +48,10 @@ TEST(Deployment, FirstStartMakesTheDirectoriesAndWritesBothLibraries) {
     machine.start();
     EXPECT_TRUE(fs::is_directory(machine.settings.makerDirectory()));
     EXPECT_TRUE(fs::is_directory(machine.settings.dataDirectory()));
-    EXPECT_EQ(platform::readFile(machine.settings.decodeLibraryFile()), platform::readFile(testsupport::decodeLibraryFile));
-    EXPECT_EQ(platform::readFile(machine.settings.reportEngineFile()), platform::readFile(testsupport::reportEngineFile));
+    EXPECT_EQ(platform::readFile(machine.settings.decodeLibraryFile()),
+              platform::readFile(testsupport::decodeLibraryFile));
+    EXPECT_EQ(platform::readFile(machine.settings.reportEngineFile()),
+              platform::readFile(testsupport::reportEngineFile));
     EXPECT_EQ(fs::status(machine.settings.decodeLibraryFile()).permissions() & fs::perms::others_read,
               fs::perms::others_read);
 }
@@ -154,8 +156,10 @@ TEST(Deployment, ACopyOfTheProgramStartedElsewhereWritesAFurtherReportEngineBesi
     program.kill();
     program.waitForFinished();
     ASSERT_TRUE(deployed);
-    EXPECT_EQ(platform::readFile(root.path() + "elsewhere/gregn6.dll"), platform::readFile(testsupport::reportEngineFile));
-    EXPECT_EQ(platform::readFile(dataDirectory + "tavok.dll"), platform::readFile(testsupport::decodeLibraryFile));
+    EXPECT_EQ(platform::readFile(root.path() + "elsewhere/gregn6.dll"),
+              platform::readFile(testsupport::reportEngineFile));
+    EXPECT_EQ(platform::readFile(dataDirectory + "tavok.dll"),
+              platform::readFile(testsupport::decodeLibraryFile));
 }
 
 } // namespace

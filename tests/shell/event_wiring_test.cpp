@@ -115,8 +115,10 @@ TEST_F(MainWindowTest, AMoveOfTheWindowPutsTheBalloonAnchorAtTheStepperCentre) {
     ASSERT_EQ(window().pos(), QPoint(140, 90));
     const QRect frame = window().frameGeometry();
     const QSize client = window().clientSize();
-    EXPECT_EQ(window().mainRoad().balloonAnchorX(), frame.left() + (frame.width() - client.width()) / 2 + 288 + 22);
-    EXPECT_EQ(window().mainRoad().balloonAnchorY(), frame.top() + frame.height() - client.height() - 3 + 3 + 11);
+    EXPECT_EQ(window().mainRoad().balloonAnchorX(),
+              frame.left() + (frame.width() - client.width()) / 2 + 288 + 22);
+    EXPECT_EQ(window().mainRoad().balloonAnchorY(),
+              frame.top() + frame.height() - client.height() - 3 + 3 + 11);
 }
 
 TEST_F(MainWindowTest, BalloonShowsTheHintAtItsPoint) {

@@ -21,7 +21,8 @@ TEST(DroppedLocalPaths, TakesTheLocalFilesAsTheSystemsBytesJoinedByCrLf) {
         {"escaped blank and UTF-8", "file:///tmp/%E4%BA%8C%20code.png", "/tmp/\xE4\xBA\x8C code.png"},
         {"bytes that are no UTF-8", "file:///tmp/%B6%FE.png", "/tmp/\xB6\xFE.png"},
         {"localhost", "file://localhost/tmp/a.png", "/tmp/a.png"},
-        {"comment and web address skipped", "# list\r\nhttp://x.example/a.png\r\nfile:///tmp/a.png", "/tmp/a.png"},
+        {"comment and web address skipped", "# list\r\nhttp://x.example/a.png\r\nfile:///tmp/a.png",
+         "/tmp/a.png"},
         {"other host skipped", "file://elsewhere/tmp/a.png", ""},
         {"nothing", "", ""},
     };
@@ -46,7 +47,8 @@ TEST_F(MainWindowTest, DroppedFilesReachTheMainRoad) {
     ASSERT_TRUE(testsupport::savePicture(testsupport::renderSymbol({"DROPPED"}), picture));
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"),
-                 "file://" + QByteArray::fromStdString(picture).toPercentEncoding("/") + "\r\nfile:///tmp/second.png\r\n");
+                 "file://" + QByteArray::fromStdString(picture).toPercentEncoding("/") +
+                     "\r\nfile:///tmp/second.png\r\n");
 
     const QPoint point(100, 50);
     QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -58,7 +58,8 @@ TEST_F(MainWindowTest, ClientAreaBelowTheMenuBarIs524By342AndGrowsWithTheBanner)
     window().setOuterHeight(window().outerHeight() + 48);
     control<shell::BannerBox>("图片框1")->show();
     EXPECT_EQ(window().clientSize(), QSize(524, 390));
-    EXPECT_TRUE(control<shell::BannerBox>("图片框1")->isVisible()) << "the banner lies inside the client area";
+    EXPECT_TRUE(control<shell::BannerBox>("图片框1")->isVisible())
+        << "the banner lies inside the client area";
 }
 
 QStringList itemsOf(const QComboBox* list) {

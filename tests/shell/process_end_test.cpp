@@ -23,7 +23,8 @@ TEST(ProcessEnd, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithCodeOne) {
     for (const DisplayCase& display : cases) {
         SCOPED_TRACE(display.name);
         testsupport::TempDir home;
-        QProcessEnvironment environment = environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        QProcessEnvironment environment =
+            environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path()));
         if (display.display != nullptr)
             environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.display));
