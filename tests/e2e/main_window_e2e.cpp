@@ -173,7 +173,7 @@ protected:
     }
 
     void choose(form::Menu menu, int item) {
-        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), m_firstMenu, int(menu), item))
+        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), m_mainWindow, m_firstMenu, int(menu), item))
             << "the menu did not open";
     }
 
@@ -329,7 +329,7 @@ TEST_F(MainProgram, ShowsTheAboutAndInstructionsWindowsAndExits) {
     ASSERT_TRUE(waitUntilGone(*about, dialogTimeoutMs)) << "the about window did not close";
 
     ASSERT_NO_FATAL_FAILURE(choose(form::helpMenu, form::instructionsItem));
-    const auto instructions = m_hands.waitForWindow(QString::fromUtf8(form::instructionsCaption), windowTimeoutMs);
+    const auto instructions = m_hands.waitForWindow(QString::fromUtf8(form::instructionsCaption), webViewTimeoutMs);
     ASSERT_TRUE(instructions) << "no instructions window; the program said:\n" << qPrintable(m_program->output());
     const auto instructionsFrame = m_hands.geometry(*instructions);
     ASSERT_TRUE(instructionsFrame);

@@ -23,9 +23,10 @@ bool waitForNewWindowOf(const Xdotool& hands, qint64 pid, const QList<WindowId>&
 
 } // namespace
 
-bool chooseMenuItem(const Xdotool& hands, qint64 pid, QPoint firstMenu, int menu, int item) {
+bool chooseMenuItem(const Xdotool& hands, qint64 pid, WindowId window, QPoint firstMenu, int menu, int item) {
     const QList<WindowId> before = hands.shownWindowsOf(pid);
-    if (!hands.click(firstMenu) || !waitForNewWindowOf(hands, pid, before))
+    // With the keyboard on the window, the keys reach the open menu even before the menu grabs them.
+    if (!hands.focus(window) || !hands.click(firstMenu) || !waitForNewWindowOf(hands, pid, before))
         return false;
     QStringList keys;
     for (int i = 0; i < menu; ++i)
