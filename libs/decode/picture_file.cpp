@@ -1,9 +1,6 @@
 #include "picture_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_io.h"
 
 namespace decode {
 
@@ -14,36 +11,24 @@ constexpr int readError = -2;
 constexpr int notAPicture = -3;
 constexpr int cannotOpen = -4;
 
+int statusOf(platform::FileReadStatus status) {
+    switch (status) {
+    case platform::FileReadStatus::Read: return 0;
+    case platform::FileReadStatus::NoSuchFile: return noSuchFile;
+    case platform::FileReadStatus::NotARegularFile: return notAPicture;
+    case platform::FileReadStatus::ReadError: return readError;
+    case platform::FileReadStatus::CannotOpen: break;
+    }
+    return cannotOpen;
+}
+
 } // namespace
 
 PictureFile readPictureFile(const char* path) {
-    // Non-blocking, so that a named pipe gives "not a picture" instead of waiting for a writer.
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return {errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? noSuchFile : cannotOpen, {}};
-    PictureFile file;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        file.status = readError;
-    else if (!S_ISREG(info.st_mode))
-        file.status = notAPicture;
-    else {
-        file.bytes.resize(static_cast<qsizetype>(info.st_size));
-        qsizetype filled = 0;
-        while (filled < file.bytes.size()) {
-            const ssize_t got = ::read(fd, file.bytes.data() + filled, static_cast<size_t>(file.bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                file.status = got < 0 ? readError : 0;
-                break;
-            }
-            filled += got;
-        }
-        file.bytes.resize(filled);
-    }
-    ::close(fd);
-    return file;
+    // The platform's one reader: a named pipe or device is "not a picture" at once.
+    const platform::FileRead file = platform::readRegularFile(path);
+    return {statusOf(file.status),
+            QByteArray(reinterpret_cast<const char*>(file.bytes.data()), static_cast<qsizetype>(file.bytes.size()))};
 }
 
 } // namespace decode

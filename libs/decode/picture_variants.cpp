@@ -1,7 +1,5 @@
 #include "picture_variants.h"
 
-#include <algorithm>
-
 namespace decode {
 
 QImage invertedGrey(const QImage& grey) {
@@ -11,10 +9,8 @@ QImage invertedGrey(const QImage& grey) {
 }
 
 QImage halvedGrey(const QImage& grey) {
-    const int width = std::max(grey.width() / 2, 1);
-    const int height = std::max(grey.height() / 2, 1);
-    if (grey.width() < 2 || grey.height() < 2)
-        return grey.scaled(width, height);
+    const int width = grey.width() / 2;
+    const int height = grey.height() / 2;
     QImage half(width, height, QImage::Format_Grayscale8);
     if (half.isNull())
         return half;

@@ -10,7 +10,8 @@ namespace decode {
 // Dark and light exchanged, for light symbols on dark ground.
 QImage invertedGrey(const QImage& grey);
 
-// Half of each side (rounded down, at least 1), each pixel the mean of the two by two it covers.
+// Half of each side (rounded down) of a picture of 2 x 2 pixels or more, each pixel the mean of
+// the two by two it covers.
 QImage halvedGrey(const QImage& grey);
 
 // Twice each side, smoothly, for symbols whose modules are only a pixel or two wide.

@@ -5,8 +5,8 @@
 namespace decode {
 
 // A picture to search for symbols: its grey pixels at full size and the copy that the passes
-// read first, half of each side for a large picture, where zxing-cpp works a quarter as long
-// and still sees modules of two pixels and more.
+// read first, half of each side for a large picture: zxing-cpp reads it in a quarter of the time
+// and still reads modules that are four pixels wide at full size.
 struct SearchPicture {
     QImage full;       // Format_Grayscale8
     QImage reduced;    // Format_Grayscale8; the full picture itself when small

@@ -68,25 +68,28 @@ INSTANTIATE_TEST_SUITE_P(Sentences, RawByteSentence, ::testing::ValuesIn(sentenc
 
 struct KanjiCase {
     const char* name;
-    const char* text;
+    const char* leadIn; // ASCII
+    const char* kanji;
 };
 
 // Kanji mode holds Shift_JIS by definition, whatever the bytes would look like as GBK.
 const KanjiCase kanjiCases[] = {
-    {"two_kanji_that_look_like_gbk", "点茗"},
-    {"kanji_and_katakana", "漢字モード"},
+    {"two_kanji_that_look_like_gbk", "", "点茗"},
+    {"kanji_and_katakana", "", "漢字モード"},
+    {"after_a_numeric_segment", "0123456789", "点茗"},
+    {"after_a_byte_segment", "No. 42 -> ", "点茗"},
 };
 
 class KanjiMode : public ::testing::TestWithParam<KanjiCase> {};
 
 TEST_P(KanjiMode, GivesTheDecodersText) {
-    const QImage symbol = decodetest::kanjiModeSymbol(GetParam().text);
+    const QImage symbol = decodetest::kanjiModeSymbol(GetParam().leadIn, GetParam().kanji);
     ASSERT_FALSE(symbol.isNull());
 
     const testsupport::DecodeOutcome outcome = decodePicture(symbol);
 
     ASSERT_EQ(outcome.count, 1);
-    EXPECT_EQ(outcome.symbols[0].text, GetParam().text);
+    EXPECT_EQ(outcome.symbols[0].text, std::string(GetParam().leadIn) + GetParam().kanji);
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, KanjiMode, ::testing::ValuesIn(kanjiCases),

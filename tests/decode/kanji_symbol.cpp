@@ -50,7 +50,7 @@ std::string shiftJisBytes(const std::string& utf8) {
     return bytes.toStdString();
 }
 
-QImage kanjiModeSymbol(const std::string& utf8) {
+QImage kanjiModeSymbol(const std::string& asciiLeadIn, const std::string& utf8) {
     const std::string bytes = shiftJisBytes(utf8);
     if (bytes.empty() || bytes.size() % 2 != 0)
         return {};
@@ -58,8 +58,9 @@ QImage kanjiModeSymbol(const std::string& utf8) {
     for (std::size_t i = 0; i < bytes.size(); i += 2)
         if (!appendKanji(bits, static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1])))
             return {};
-    const QrSegment segment(QrSegment::Mode::KANJI, static_cast<int>(bytes.size() / 2), std::move(bits));
-    return picture(QrCode::encodeSegments({segment}, QrCode::Ecc::MEDIUM));
+    std::vector<QrSegment> segments = QrSegment::makeSegments(asciiLeadIn.c_str());
+    segments.emplace_back(QrSegment::Mode::KANJI, static_cast<int>(bytes.size() / 2), std::move(bits));
+    return picture(QrCode::encodeSegments(segments, QrCode::Ecc::MEDIUM));
 }
 
 } // namespace decodetest

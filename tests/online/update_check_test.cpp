@@ -37,6 +37,12 @@ Reply replyWith(const std::vector<std::string>& items) {
     return {200, xml + "</update>", {}, false};
 }
 
+// A reply offering version 9 with a banner, its last item made hostile by inner.
+std::string hostileReply(const std::string& inner) {
+    const std::string items = replyWith({"9", downloadLink, "新版", "", bannerLink}).body;
+    return items.substr(0, items.size() - std::string("</update>").size()) + "<item>" + inner + "</item></update>";
+}
+
 // The site, the main window and the browser of one test.
 struct CheckRig {
     explicit CheckRig(std::map<std::string, std::vector<Reply>> routes, const std::string& site = {})
@@ -186,12 +192,6 @@ TEST(UpdateCheck, AFailedOrEmptyReplyReadsAsUpToDateWithoutBanner) {
             EXPECT_EQ(setup.state->bannerLink, "") << c.name;
         }
     }
-}
-
-// A reply offering version 9 with a banner, its last item made hostile by inner.
-std::string hostileReply(const std::string& inner) {
-    const std::string items = replyWith({"9", downloadLink, "新版", "", bannerLink}).body;
-    return items.substr(0, items.size() - std::string("</update>").size()) + "<item>" + inner + "</item></update>";
 }
 
 // Replies built to keep the reader busy for minutes are turned away at once, as malformed ones.
