@@ -23,7 +23,10 @@ void PixelWindow::connectEvents(PixelWindowEvents& events) {
     connect(m_import, &QAbstractButton::clicked, this, [to] { to->PixelImportPicture(); });
     connect(m_import, &ImportButton::rightReleased, this, [to] { to->PixelImportFromScreen(); });
 
-    connect(m_moduleCount, &ModuleCountBox::focusLost, this, [to] { to->OnModuleCountFocusLost(); });
+    // Focus moves inside calls of the view too (a window hidden, a control shown over the box):
+    // its loss reaches the operations from the event loop, as every other event does.
+    connect(m_moduleCount, &ModuleCountBox::focusLost, this, [to] { to->OnModuleCountFocusLost(); },
+            Qt::QueuedConnection);
     connect(m_moduleCount, &ModuleCountBox::keyDown, this,
             [to](int keyCode, int modifiers) { to->OnModuleCountKey(keyCode, modifiers); });
     connect(m_moduleCount, &ModuleCountBox::stepped, this, [to](int step) { to->OnModuleCountSpin(step); });

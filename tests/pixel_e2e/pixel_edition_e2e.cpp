@@ -155,7 +155,7 @@ protected:
         // The first menu of the menu bar, above the 342 pixels high client area.
         const QPoint firstMenu(frame->x() + 15, frame->y() + (frame->height() - 342) / 2);
 
-        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), firstMenu, pixelMenu, openPixelEditionItem));
+        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), *mainWindow, firstMenu, pixelMenu, openPixelEditionItem));
         const auto pixelWindow = m_hands.waitForWindow(QString::fromUtf8(form::caption), windowTimeoutMs);
         ASSERT_TRUE(pixelWindow) << "no pixel window; the program said:\n" << qPrintable(m_program->output());
         m_window = *pixelWindow;
@@ -183,7 +183,9 @@ protected:
         return window.value_or(0);
     }
 
-    void typeIntoFileDialog(const QString& path) {
+    // Types a path into the file name box of a file dialog, and accepts it.
+    void typeIntoFileDialog(WindowId dialog, const QString& path) {
+        ASSERT_TRUE(m_hands.waitForFocus(dialog, dialogTimeoutMs)) << "the dialog has no keyboard focus";
         ASSERT_TRUE(m_hands.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         ASSERT_TRUE(m_hands.type(path));
         QThread::msleep(300);
@@ -223,8 +225,7 @@ TEST_F(PixelEdition, LocatesExportsRoundModulesSwitchesSizeAndCloses) {
 
     // Import through the dialog with trimming on: the location that follows ends at 29.
     ASSERT_TRUE(m_hands.click(at(form::importButton)));
-    nextWindow(dialogTimeoutMs);
-    typeIntoFileDialog(picturePath);
+    typeIntoFileDialog(nextWindow(dialogTimeoutMs), picturePath);
     const QRect windowArea(form::normalWindow.topLeft(), form::normalWindow.size());
     const auto located = waitForScreen(
         m_server, windowArea, [](const QImage& window) { return showsGridOf(window, sourceModules); }, locationTimeoutMs);
@@ -244,9 +245,9 @@ TEST_F(PixelEdition, LocatesExportsRoundModulesSwitchesSizeAndCloses) {
 
     ASSERT_TRUE(m_hands.click(at(form::roundButton)));
     ASSERT_TRUE(m_hands.click(at(form::confirmButton)));
-    nextWindow(dialogTimeoutMs);
+    const WindowId saveDialog = nextWindow(dialogTimeoutMs);
     const QString drawing = m_home.filePath(QStringLiteral("exports/drawing.svg"));
-    typeIntoFileDialog(m_home.filePath(QStringLiteral("exports/drawing")));
+    typeIntoFileDialog(saveDialog, m_home.filePath(QStringLiteral("exports/drawing")));
     ASSERT_TRUE(waitForFinishedFile(drawing, exportTimeoutMs))
         << "no drawing written; the program said:\n" << qPrintable(m_program->output());
 

@@ -105,6 +105,8 @@ TEST_F(WindowEvents, TheModuleCountBoxReportsDoubleClickSpinAndFocusLoss) {
     box->setFocus();
     events.calls.clear();
     control("超级按钮3")->setFocus();
+    EXPECT_TRUE(events.calls.empty()); // not inside the call that moved the focus
+    QCoreApplication::processEvents();
     EXPECT_EQ(events.calls, std::vector<std::string>{"OnModuleCountFocusLost"});
 }
 
@@ -113,6 +115,7 @@ TEST_F(WindowEvents, DisablingTheModuleCountBoxIsNoFocusLoss) {
     control("编辑框1")->setFocus();
     events.calls.clear();
     window.setModuleCountEnabled(false);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(events.calls.empty());
     window.setModuleCountEnabled(true);
 }
