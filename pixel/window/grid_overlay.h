@@ -11,14 +11,15 @@ namespace pixelwindow {
 // rectangle in its colour, at its place in the window. It takes no mouse input.
 class GridOverlay : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GridOverlay(QWidget* parent);
 
     void setLines(const pixel::GridSlots& columns, const pixel::GridSlots& rows);
-protected:
+
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<pixel::GridLine> m_columns;
     std::vector<pixel::GridLine> m_rows;
 };

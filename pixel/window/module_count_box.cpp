@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QWheelEvent>
 #include <QStyleOptionComplex>
+#include <QWheelEvent>
 
 namespace pixelwindow {
 
@@ -16,7 +16,7 @@ namespace {
 
 // The application's style with narrow spin arrows, so that two digits fit the box's 33 pixels.
 class NarrowArrowsStyle : public QProxyStyle {
-public:
+  public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         if (control != CC_SpinBox)
@@ -52,9 +52,13 @@ ModuleCountBox::ModuleCountBox(QWidget* parent) : QAbstractSpinBox(parent) {
     lineEdit()->setAcceptDrops(false);
 }
 
-QString ModuleCountBox::text() const { return lineEdit()->text(); }
+QString ModuleCountBox::text() const {
+    return lineEdit()->text();
+}
 
-void ModuleCountBox::setText(const QString& text) { lineEdit()->setText(text); }
+void ModuleCountBox::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
 void ModuleCountBox::stepBy(int steps) {
     if (steps != 0)
@@ -90,7 +94,9 @@ void ModuleCountBox::focusOutEvent(QFocusEvent* event) {
         emit focusLost();
 }
 
-void ModuleCountBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void ModuleCountBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
 
 bool ModuleCountBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)

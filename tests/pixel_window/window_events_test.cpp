@@ -130,9 +130,10 @@ struct KeyCase {
 
 const KeyCase moduleCountKeys[] = {
     {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, "OnModuleCountKey(107,0)", "25"},
-    {"keypad plus with Ctrl", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, "OnModuleCountKey(107,1)", "25"},
-    {"keypad plus with Ctrl and Shift", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier | Qt::ShiftModifier,
-     "OnModuleCountKey(107,3)", "25"},
+    {"keypad plus with Ctrl", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier,
+     "OnModuleCountKey(107,1)", "25"},
+    {"keypad plus with Ctrl and Shift", Qt::Key_Plus,
+     Qt::KeypadModifier | Qt::ControlModifier | Qt::ShiftModifier, "OnModuleCountKey(107,3)", "25"},
     {"main minus", Qt::Key_Minus, Qt::NoModifier, "OnModuleCountKey(189,0)", "25"},
     {"main minus with Ctrl", Qt::Key_Minus, Qt::ControlModifier, "OnModuleCountKey(189,1)", "25"},
     {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, "OnModuleCountKey(109,0)", "25"},
@@ -198,7 +199,8 @@ TEST_F(WindowEvents, DroppedFilesArriveAsOneTextOnceTheDropTargetIsRegistered) {
     window.registerDropTarget();
     EXPECT_TRUE(window.acceptDrops());
     ASSERT_TRUE(sendDrop(&window, files));
-    EXPECT_EQ(events.calls, std::vector<std::string>{"PixelOnFilesDropped(/tmp/二维码 one.jpg\r\n/tmp/b.png)"});
+    EXPECT_EQ(events.calls,
+              std::vector<std::string>{"PixelOnFilesDropped(/tmp/二维码 one.jpg\r\n/tmp/b.png)"});
 
     events.calls.clear();
     EXPECT_FALSE(sendDrop(&window, {QUrl("http://www.bellorn.example/a.jpg")}));

@@ -13,7 +13,7 @@
 namespace {
 
 class WindowWithEdition : public ::testing::Test {
-protected:
+  protected:
     WindowWithEdition() {
         window.connectEvents(events);
         events.OnPixelWindowCreated();
@@ -23,19 +23,23 @@ protected:
     QWidget* control(const char* name) { return window.findChild<QWidget*>(QString::fromUtf8(name)); }
     QImage shown() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    pixelwindow::PixelWindow window{{QStringLiteral("http://www.bellorn.example"), [] {}, [](QWidget*, const QString&) {}}};
+    pixelwindow::PixelWindow window{
+        {QStringLiteral("http://www.bellorn.example"), [] {}, [](QWidget*, const QString&) {}}};
     pixel::PixelGlobals globals;
     int pausedMilliseconds = 0;
     pixel::PixelEdition edition{window,
                                 globals,
-                                {testsupport::binaryDirectory, std::string(testsupport::binaryDirectory) + "/",
-                                 "www.bellorn.example", "http://www.bellorn.example"},
+                                {testsupport::binaryDirectory,
+                                 std::string(testsupport::binaryDirectory) + "/", "www.bellorn.example",
+                                 "http://www.bellorn.example"},
                                 [this](int milliseconds) { pausedMilliseconds += milliseconds; },
                                 [](const std::string&) { return false; }};
     pixelwindow::EditionEvents events{edition};
 };
 
-bool isMagenta(QColor colour) { return colour == QColor(255, 0, 255); }
+bool isMagenta(QColor colour) {
+    return colour == QColor(255, 0, 255);
+}
 
 // Down the first module row of the picture at (20, 65): which of the vertical lines 1..modules+1
 // are magenta.
