@@ -23,8 +23,9 @@ class WindowWithEdition : public ::testing::Test {
     QWidget* control(const char* name) { return window.findChild<QWidget*>(QString::fromUtf8(name)); }
     QImage shown() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    pixelwindow::PixelWindow window{
-        {QStringLiteral("http://www.bellorn.example"), [] {}, [](QWidget*, const QString&) {}}};
+    int endProcessCalls = 0;
+    pixelwindow::PixelWindow window{{QStringLiteral("http://www.bellorn.example"),
+                                     [this] { ++endProcessCalls; }, [](QWidget*, const QString&) {}}};
     pixel::PixelGlobals globals;
     int pausedMilliseconds = 0;
     pixel::PixelEdition edition{window,
@@ -91,6 +92,14 @@ TEST_F(WindowWithEdition, TheSizeSwitchMovesTheTitleButtonsAndComesBackTo25) {
     EXPECT_EQ(control("图形按钮1")->x(), 675);
     EXPECT_EQ(window.moduleCountText(), "25");
     EXPECT_EQ(control("图片框1")->size(), QSize(250, 250)); // not applied yet
+}
+
+TEST_F(WindowWithEdition, TheTitleBarButtonsMinimiseAndEndTheProgram) {
+    QTest::mouseClick(control("图形按钮2"), Qt::LeftButton);
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_EQ(endProcessCalls, 0);
+    QTest::mouseClick(control("图形按钮1"), Qt::LeftButton);
+    EXPECT_EQ(endProcessCalls, 1);
 }
 
 } // namespace
