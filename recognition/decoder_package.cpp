@@ -1,6 +1,7 @@
 #include "recognition/decoder_package.h"
 
 #include "platform/cp936_text.h"
+#include "platform/shared_object_file.h"
 
 #include <dlfcn.h>
 #include <memory>
@@ -38,6 +39,8 @@ template <typename Fn> bool bind(void* handle, const char* name, Fn& target) {
 }
 
 std::unique_ptr<DecodeLibrary> loadDecodeLibrary(const std::string& file) {
+    if (!platform::isWholeSharedObjectFile(file))
+        return nullptr;
     auto library = std::make_unique<DecodeLibrary>();
     library->handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library->handle == nullptr)

@@ -3,6 +3,7 @@
 #include "libs/report/report_engine.h"
 #include "platform/cp936_text.h"
 #include "platform/file_io.h"
+#include "platform/shared_object_file.h"
 #include "recognition/report_template.h"
 
 #include <dlfcn.h>
@@ -83,7 +84,9 @@ struct SymbolRenderer::Engine {
     explicit Engine(const std::string& directory) {
         // Never unmapped: the drawing libraries that the engine pulls in keep process-wide state
         // that does not survive their unloading.
-        handle = ::dlopen((directory + "/gregn6.dll").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        const std::string file = directory + "/gregn6.dll";
+        if (platform::isWholeSharedObjectFile(file))
+            handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (handle != nullptr)
             create = reinterpret_cast<CreateReportFn>(::dlsym(handle, "CreateGridppReport"));
     }

@@ -108,22 +108,43 @@ TEST_F(UnwritableDataHomeTest, StartsAndEveryRoadSaysWhyItFails) {
     EXPECT_FALSE(showsPicture("图片框后"));
 }
 
-// Start-up with a library file that cannot be loaded: the file stays, and decoding reports it.
-class ForeignDecodeLibraryTest : public MainWindowTest {
+// Start-up with a library file that cannot be loaded (foreign, or a truncated copy that dlopen
+// would map past its end): the file stays, and decoding reports it without a crash.
+struct UnloadableLibrary {
+    const char* name;
+    double keptFraction; // of the built library; 0 writes a text instead
+};
+
+class UnloadableDecodeLibraryTest : public MainWindowTest, public testing::WithParamInterface<UnloadableLibrary> {
+protected:
+    platform::ByteBuffer m_written;
+
+private:
     void adjustSettings(shell::ProgramSettings& settings) override {
         fs::create_directories(settings.dataDirectory());
-        platform::writeFile(settings.decodeLibraryFile(), platform::toByteBuffer("not a library"));
+        if (GetParam().keptFraction == 0) {
+            m_written = platform::toByteBuffer("not a library");
+        } else {
+            m_written = platform::readFile(testsupport::decodeLibraryFile);
+            m_written.resize(static_cast<std::size_t>(double(m_written.size()) * GetParam().keptFraction));
+        }
+        platform::writeFile(settings.decodeLibraryFile(), m_written);
     }
 };
 
-TEST_F(ForeignDecodeLibraryTest, KeepsTheFileAndReportsTheFailedDecode) {
-    EXPECT_EQ(platform::readFile(m_settings.decodeLibraryFile()), platform::toByteBuffer("not a library"));
+TEST_P(UnloadableDecodeLibraryTest, KeepsTheFileAndReportsTheFailedDecode) {
+    EXPECT_EQ(platform::readFile(m_settings.decodeLibraryFile()), m_written);
     const std::string picture = m_home.path() + "symbol.png";
     ASSERT_TRUE(testsupport::savePicture(testsupport::renderSymbol({"DATA"}), picture));
     window().mainRoad().ImportPicture(picture);
     EXPECT_EQ(m_messages.texts().size(), 1u);
     EXPECT_TRUE(window().dataText().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnloadableDecodeLibraryTest,
+                         testing::Values(UnloadableLibrary{"Text", 0}, UnloadableLibrary{"OnePercent", 0.01},
+                                         UnloadableLibrary{"Half", 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Waits (bounded) until every path exists.
 bool appears(const std::vector<std::string>& paths) {
