@@ -22,18 +22,21 @@ platform::ByteBuffer pngOf(const QImage& picture) {
 }
 
 void BM_AutoLocateInTheWindow(benchmark::State& state) {
-    pixelwindow::PixelWindow window({QStringLiteral("http://www.bellorn.example"), [] {}, [](QWidget*, const QString&) {}});
+    pixelwindow::PixelWindow window(
+        {QStringLiteral("http://www.bellorn.example"), [] {}, [](QWidget*, const QString&) {}});
     pixel::PixelGlobals globals;
     int pausedMilliseconds = 0;
-    pixel::PixelEdition edition(window, globals,
-                                {testsupport::binaryDirectory, std::string(testsupport::binaryDirectory) + "/",
-                                 "www.bellorn.example", "http://www.bellorn.example"},
-                                [&pausedMilliseconds](int milliseconds) { pausedMilliseconds += milliseconds; },
-                                [](const std::string&) { return false; });
+    pixel::PixelEdition edition(
+        window, globals,
+        {testsupport::binaryDirectory, std::string(testsupport::binaryDirectory) + "/", "www.bellorn.example",
+         "http://www.bellorn.example"},
+        [&pausedMilliseconds](int milliseconds) { pausedMilliseconds += milliseconds; },
+        [](const std::string&) { return false; });
     window.show();
     edition.OnPixelWindowCreated();
     // The symbol as an intake leaves it: trimmed to its modules, a few pixels a module.
-    window.setPicture(pngOf(testsupport::renderSymbol({"https://example.com/bench/pixel-window?v=10", {}, 1, 10, -1, 4, 0})));
+    window.setPicture(pngOf(
+        testsupport::renderSymbol({"https://example.com/bench/pixel-window?v=10", {}, 1, 10, -1, 4, 0})));
 
     double workSeconds = 0;
     int iterations = 0;

@@ -1,5 +1,4 @@
 #include "pixel/window/artwork.h"
-
 #include "pixel/window/window_colours.h"
 
 #include <QLinearGradient>

@@ -23,7 +23,9 @@ constexpr std::array<std::string_view, 25> sampleModules = {
 
 constexpr int modulePitch = 10;
 
-bool isDark(int column, int row) { return sampleModules[row][column] == '#'; }
+bool isDark(int column, int row) {
+    return sampleModules[row][column] == '#';
+}
 
 enum class ModuleShape { Square, Round };
 
@@ -42,7 +44,8 @@ QImage cornerPreview(ModuleShape shape) {
         for (int column = 0; column < modules; ++column) {
             if (!isDark(column, row))
                 continue;
-            const QRectF module((column + 1) * modulePitch, (row + 1) * modulePitch, modulePitch, modulePitch);
+            const QRectF module((column + 1) * modulePitch, (row + 1) * modulePitch, modulePitch,
+                                modulePitch);
             if (shape == ModuleShape::Square)
                 painter.drawRect(module);
             else
@@ -66,11 +69,16 @@ QImage sampleSymbolPicture() {
     for (int row = 0; row < modules; ++row)
         for (int column = 0; column < modules; ++column)
             if (isDark(column, row))
-                painter.fillRect(column * modulePitch, row * modulePitch, modulePitch, modulePitch, Qt::black);
+                painter.fillRect(column * modulePitch, row * modulePitch, modulePitch, modulePitch,
+                                 Qt::black);
     return picture;
 }
 
-QImage squareModulesPreview() { return cornerPreview(ModuleShape::Square); }
-QImage roundModulesPreview() { return cornerPreview(ModuleShape::Round); }
+QImage squareModulesPreview() {
+    return cornerPreview(ModuleShape::Square);
+}
+QImage roundModulesPreview() {
+    return cornerPreview(ModuleShape::Round);
+}
 
 } // namespace pixelwindow

@@ -10,25 +10,25 @@ namespace pixelwindow {
 // and visibility and paints its pixels from its top left corner.
 class CanvasWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     CanvasWidget(int width, int height, bool visible, QWidget* parent);
 
     pixel::PixelCanvas& canvas() { return m_canvas; }
     const pixel::CanvasImage& image() const { return m_canvas; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     class Canvas : public pixel::CanvasImage {
-    public:
+      public:
         Canvas(CanvasWidget& widget, int width, int height, bool visible)
             : CanvasImage(width, height, visible), m_widget(widget) {}
 
-    protected:
+      protected:
         void changed() override { m_widget.follow(); }
 
-    private:
+      private:
         CanvasWidget& m_widget;
     };
 

@@ -8,7 +8,7 @@ namespace pixelwindow {
 // given (line ends included) until the user changes it, and reports every key pressed.
 class DataTextBox : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit DataTextBox(QWidget* parent);
 
     QString text() const;
@@ -16,15 +16,15 @@ public:
     // Selects from start, length long, both counted in bytes of the text in code page 936.
     void selectBytes(int start, int length);
 
-signals:
+  signals:
     // Every key pressed, as key code and modifier state (see key_code.h), before the box
     // handles it. Selecting all is left to the operation behind it.
     void keyDown(int keyCode, int modifierState);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QString m_text;  // as given
     QString m_shown; // as the box shows it (its own line ends)
 };

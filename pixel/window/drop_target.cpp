@@ -51,7 +51,8 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
         drop->acceptProposedAction();
         // Reported after the drop has ended, so that what it starts (a message box, the
         // location) does not hold the dragging program waiting.
-        QMetaObject::invokeMethod(this, [this, paths] { emit filesDropped(paths); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, paths] { emit filesDropped(paths); }, Qt::QueuedConnection);
         return true;
     }
     default:

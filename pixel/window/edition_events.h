@@ -7,7 +7,7 @@ namespace pixelwindow {
 
 // The pixel window's events entering the pixel edition's operations.
 class EditionEvents : public PixelWindowEvents {
-public:
+  public:
     explicit EditionEvents(pixel::PixelEdition& edition) : m_edition(edition) {}
 
     void OnPixelWindowCreated() override;
@@ -28,7 +28,7 @@ public:
     void CancelExportPanel() override;
     void WriteSvgFile() override;
 
-private:
+  private:
     pixel::PixelEdition& m_edition;
 };
 

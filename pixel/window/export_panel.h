@@ -14,7 +14,7 @@ class DataTextBox;
 // text box, the shape choice and its previews, and the cancel and confirm buttons.
 class ExportPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     ExportPanel(const QString& makerWebAddress, QWidget* parent);
 
     DataTextBox* dataTextBox() const { return m_dataText; }
@@ -22,10 +22,10 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* confirmButton() const { return m_confirm; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     DataTextBox* m_dataText;
     QRadioButton* m_square;
     QPushButton* m_cancel;

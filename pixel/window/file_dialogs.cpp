@@ -26,7 +26,8 @@ void prepare(QFileDialog& dialog, const QString& name, const pixel::FileDialogSe
 
 } // namespace
 
-std::optional<std::string> askOpenPath(QWidget* owner, const QString& name, const pixel::FileDialogSettings& settings) {
+std::optional<std::string> askOpenPath(QWidget* owner, const QString& name,
+                                       const pixel::FileDialogSettings& settings) {
     QFileDialog dialog(owner);
     prepare(dialog, name, settings);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -34,7 +35,8 @@ std::optional<std::string> askOpenPath(QWidget* owner, const QString& name, cons
     return run(dialog);
 }
 
-std::optional<std::string> askSavePath(QWidget* owner, const QString& name, const pixel::FileDialogSettings& settings,
+std::optional<std::string> askSavePath(QWidget* owner, const QString& name,
+                                       const pixel::FileDialogSettings& settings,
                                        const std::string& fileName) {
     QFileDialog dialog(owner);
     prepare(dialog, name, settings);

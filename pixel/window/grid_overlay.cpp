@@ -10,7 +10,9 @@ QColor colourOf(std::uint32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-QRect rectOf(const pixel::GridLine& line) { return QRect(line.left, line.top, line.width, line.height); }
+QRect rectOf(const pixel::GridLine& line) {
+    return QRect(line.left, line.top, line.width, line.height);
+}
 
 std::vector<pixel::GridLine> visibleLines(const pixel::GridSlots& lineSlots, QRect& bounds) {
     std::vector<pixel::GridLine> lines;

@@ -11,18 +11,15 @@ namespace pixelwindow {
 // rectangle in its colour, at its place in the window. It takes no mouse input.
 class GridOverlay : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GridOverlay(QWidget* parent);
 
     void setLines(const pixel::GridSlots& columns, const pixel::GridSlots& rows);
-    // The visible lines of each direction, in slot order.
-    const std::vector<pixel::GridLine>& columns() const { return m_columns; }
-    const std::vector<pixel::GridLine>& rows() const { return m_rows; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<pixel::GridLine> m_columns;
     std::vector<pixel::GridLine> m_rows;
 };

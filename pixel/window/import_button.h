@@ -8,13 +8,13 @@ namespace pixelwindow {
 // which Qt's buttons otherwise pass by.
 class ImportButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     ImportButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-signals:
+  signals:
     void rightReleased();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
+#include <QWheelEvent>
 
 namespace pixelwindow {
 
@@ -15,7 +16,7 @@ namespace {
 
 // The application's style with narrow spin arrows, so that two digits fit the box's 33 pixels.
 class NarrowArrowsStyle : public QProxyStyle {
-public:
+  public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         if (control != CC_SpinBox)
@@ -51,9 +52,13 @@ ModuleCountBox::ModuleCountBox(QWidget* parent) : QAbstractSpinBox(parent) {
     lineEdit()->setAcceptDrops(false);
 }
 
-QString ModuleCountBox::text() const { return lineEdit()->text(); }
+QString ModuleCountBox::text() const {
+    return lineEdit()->text();
+}
 
-void ModuleCountBox::setText(const QString& text) { lineEdit()->setText(text); }
+void ModuleCountBox::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
 void ModuleCountBox::stepBy(int steps) {
     if (steps != 0)
@@ -87,6 +92,10 @@ void ModuleCountBox::focusOutEvent(QFocusEvent* event) {
     // context menu of the box opening.
     if (isEnabled() && event->reason() != Qt::PopupFocusReason)
         emit focusLost();
+}
+
+void ModuleCountBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 bool ModuleCountBox::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,7 @@ namespace pixelwindow {
 // text, so that the operation behind them adds the step and bounds the count itself.
 class ModuleCountBox : public QAbstractSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit ModuleCountBox(QWidget* parent);
 
     QString text() const;
@@ -18,7 +18,7 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
 
-signals:
+  signals:
     // Every key pressed, as key code and modifier state (see key_code.h), before the box
     // handles it. The keypad "+" (107) and the main "-" (189) step the count and never reach
     // the box.
@@ -27,10 +27,12 @@ signals:
     void focusLost();
     void doubleClicked();
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The wheel steps nothing: only the arrows and the keys do.
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

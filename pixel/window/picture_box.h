@@ -9,17 +9,17 @@ namespace pixelwindow {
 // stretch that the logic's sampling expects); empty without a picture.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent);
 
     // A null picture empties the box.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage m_picture;
     QImage m_stretched; // m_picture at the size of the box it was last painted at
 };

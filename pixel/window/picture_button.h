@@ -8,17 +8,15 @@ namespace pixelwindow {
 // A title-bar button that is its picture: lighter under the mouse, darker while pressed.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(const QImage& picture, QWidget* parent);
 
-    QSize sizeHint() const override { return m_picture.size(); }
-
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QImage m_picture;
     bool m_hovered = false;
 };

@@ -15,8 +15,8 @@ namespace pixelwindow {
 
 void StartPixelEdition() {
     const shell::ProgramSettings program = shell::installedProgramSettings();
-    const pixel::PixelSettings settings{program.executableDirectory, program.dataDirectory(), program.makerSite,
-                                        "http://" + program.homepageHost};
+    const pixel::PixelSettings settings{program.executableDirectory, program.dataDirectory(),
+                                        program.makerSite, "http://" + program.homepageHost};
     pixel::PixelGlobals globals;
     PixelWindow window({QString::fromStdString(settings.makerWebAddress), [] { shell::endProcess(0); },
                         [](QWidget* parent, const QString& address) {

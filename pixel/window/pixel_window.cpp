@@ -54,7 +54,8 @@ PixelWindow::PixelWindow(PixelWindowHost host)
 PixelWindow::~PixelWindow() = default;
 
 void PixelWindow::buildTitleBar() {
-    m_title = placed(new QLabel(QStringLiteral(" bellornTarnwell"), this), QStringLiteral("标签3"), 0, 0, 1000, 23);
+    m_title =
+        placed(new QLabel(QStringLiteral(" bellornTarnwell"), this), QStringLiteral("标签3"), 0, 0, 1000, 23);
     m_title->setAutoFillBackground(true);
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::Window, titleBarColour());
@@ -64,27 +65,32 @@ void PixelWindow::buildTitleBar() {
     bold.setBold(true);
     m_title->setFont(bold);
 
-    m_minimise = placed(new PictureButton(minimiseButtonPicture(), this), QStringLiteral("图形按钮2"), 647, 0, 28, 21);
-    m_minimise->setToolTip(QStringLiteral("最小化"));
-    m_close = placed(new PictureButton(closeButtonPicture(), this), QStringLiteral("图形按钮1"), 675, 0, 49, 21);
-    m_close->setToolTip(QStringLiteral("关闭"));
+    m_minimise =
+        placed(new PictureButton(minimiseButtonPicture(), this), QStringLiteral("图形按钮2"), 647, 0, 28, 21);
+    m_close =
+        placed(new PictureButton(closeButtonPicture(), this), QStringLiteral("图形按钮1"), 675, 0, 49, 21);
 }
 
 void PixelWindow::buildControls() {
-    m_import = placed(new ImportButton(QStringLiteral("导入图片"), this), QStringLiteral("超级按钮1"), 17, 37, 62, 24);
-    m_import->setToolTip(QStringLiteral("右键单击：从屏幕导入"));
+    m_import = placed(new ImportButton(QStringLiteral("导入图片"), this), QStringLiteral("超级按钮1"), 17, 37,
+                      62, 24);
     m_moduleCount = placed(new ModuleCountBox(this), QStringLiteral("编辑框1"), 101, 38, 33, 22);
     m_moduleCount->setText(QStringLiteral("25"));
-    m_export = placed(new QPushButton(QStringLiteral("导出矢量文件"), this), QStringLiteral("超级按钮3"), 166, 37, 83, 24);
-    m_largeWindow = placed(new QCheckBox(QStringLiteral("切换大尺寸窗口"), this), QStringLiteral("选择框2"), 264, 38, 116, 24);
-    m_trim = placed(new QCheckBox(QStringLiteral("自动切白边"), this), QStringLiteral("选择框1"), 399, 39, 94, 24);
+    m_export = placed(new QPushButton(QStringLiteral("导出矢量文件"), this), QStringLiteral("超级按钮3"), 166,
+                      37, 83, 24);
+    m_largeWindow = placed(new QCheckBox(QStringLiteral("切换大尺寸窗口"), this), QStringLiteral("选择框2"),
+                           264, 38, 116, 24);
+    m_trim =
+        placed(new QCheckBox(QStringLiteral("自动切白边"), this), QStringLiteral("选择框1"), 399, 39, 94, 24);
     m_trim->setChecked(true);
-    m_instructions = placed(new QPushButton(QStringLiteral("使用说明"), this), QStringLiteral("超级按钮2"), 506, 37, 83, 24);
+    m_instructions = placed(new QPushButton(QStringLiteral("使用说明"), this), QStringLiteral("超级按钮2"),
+                            506, 37, 83, 24);
 
     // Stacked as the form lies: the picture, the capture canvas over it, the grid over both.
     m_picture = placed(new PictureBox(this), QStringLiteral("图片框1"), 20, 65, 125, 125);
     m_picture->setPicture(sampleSymbolPicture());
-    m_captureCanvas = placed(new CanvasWidget(272, 272, false, this), QStringLiteral("画板1"), 20, 65, 272, 272);
+    m_captureCanvas =
+        placed(new CanvasWidget(272, 272, false, this), QStringLiteral("画板1"), 20, 65, 272, 272);
     m_verticalTemplate = placed(lineTemplate(this), QStringLiteral("外形框1"), 20, 65, 1, 125);
     m_horizontalTemplate = placed(lineTemplate(this), QStringLiteral("外形框2"), 20, 65, 125, 1);
     m_moduleBitmap = placed(new CanvasWidget(25, 25, false, this), QStringLiteral("画板2"), 685, 486, 25, 25);

@@ -26,8 +26,8 @@ class PixelWindowEvents;
 
 // What the pixel window needs of the program around it.
 struct PixelWindowHost {
-    QString makerWebAddress;                 // the first text of 编辑框2
-    std::function<void()> endProcess;        // ends the process with exit code 0
+    QString makerWebAddress;          // the first text of 编辑框2
+    std::function<void()> endProcess; // ends the process with exit code 0
     // Opens the instructions window modally over parent, showing address.
     std::function<void(QWidget* parent, const QString& address)> showInstructions;
 };
@@ -37,7 +37,7 @@ struct PixelWindowHost {
 // on and forwards every event to them; it decides nothing itself.
 class PixelWindow : public QWidget, public pixel::PixelWindowView {
     Q_OBJECT
-public:
+  public:
     explicit PixelWindow(PixelWindowHost host);
     ~PixelWindow() override;
 
@@ -95,15 +95,15 @@ public:
 
     platform::ByteBuffer captureRectangle(int left, int top, int right, int bottom) override;
 
-signals:
+  signals:
     // A close that did not come from 图形按钮1 (the window manager's).
     void closeRequested();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildTitleBar();
     void buildControls();
 

@@ -1,6 +1,5 @@
-#include "pixel/window/pixel_window.h"
-
 #include "pixel/window/canvas_widget.h"
+#include "pixel/window/pixel_window.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -7,7 +7,7 @@ namespace pixelwindow {
 // What the pixel window's events enter, one call per event, under the operations' names.
 // The program forwards them to the pixel edition; tests record them.
 class PixelWindowEvents {
-public:
+  public:
     virtual ~PixelWindowEvents() = default;
 
     virtual void OnPixelWindowCreated() = 0;

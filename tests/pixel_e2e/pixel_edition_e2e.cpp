@@ -43,7 +43,8 @@ constexpr int pixelMenu = 1;
 constexpr int openPixelEditionItem = 0;
 
 // A version 3 symbol: 29 modules.
-const testsupport::SymbolRecipe sourceSymbol{"像素版 e2e 29", testsupport::SymbolEncoding::Text, 1, 3, -1, 6, 4};
+const testsupport::SymbolRecipe sourceSymbol{
+    "像素版 e2e 29", testsupport::SymbolEncoding::Text, 1, 3, -1, 6, 4};
 constexpr int sourceModules = 29;
 
 QString programPath() {
@@ -58,7 +59,9 @@ bool isOneColour(const QImage& area) {
     return true;
 }
 
-bool isMagenta(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
+bool isMagenta(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
+}
 
 // The picture box of a grid of modules modules from its corner: the magenta lines 7, 8,
 // modules - 6 and modules - 5 down the first module row, and the grid's last line just past
@@ -78,7 +81,8 @@ bool showsGridOf(const QImage& window, int modules) {
 }
 
 // The dark modules of a rendered symbol, (column, row) from its top left.
-std::set<std::pair<int, int>> darkModules(const QImage& symbol, const testsupport::SymbolRecipe& recipe, int modules) {
+std::set<std::pair<int, int>> darkModules(const QImage& symbol, const testsupport::SymbolRecipe& recipe,
+                                          int modules) {
     std::set<std::pair<int, int>> dark;
     for (int row = 0; row < modules; ++row)
         for (int column = 0; column < modules; ++column) {
@@ -94,7 +98,8 @@ std::set<std::pair<int, int>> darkModules(const QImage& symbol, const testsuppor
 // lies at 10 (x + 1), 10 (y + 1), and the bitmap has a margin of one pixel.
 std::set<std::pair<int, int>> circleModules(const QString& svg, int* circles) {
     std::set<std::pair<int, int>> modules;
-    const QRegularExpression circle(QStringLiteral(R"re(<circle cx="(\d+)" cy="(\d+)" r="5" fill="black"/>)re"));
+    const QRegularExpression circle(
+        QStringLiteral(R"re(<circle cx="(\d+)" cy="(\d+)" r="5" fill="black"/>)re"));
     *circles = 0;
     for (auto match = circle.globalMatch(svg); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
@@ -137,7 +142,7 @@ bool waitForFinishedFile(const QString& path, int timeoutMs) {
 }
 
 class PixelEdition : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.isRunning()) << "Xvfb did not start";
         ASSERT_TRUE(m_x.isConnected() && m_x.watchShownWindows());
@@ -145,8 +150,8 @@ protected:
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("pictures")));
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("exports")));
 
-        m_program = std::make_unique<ProgramRun>(programPath(), QStringList{}, m_home.environment(m_server.clientEnvironment()),
-                                                 m_home.home());
+        m_program = std::make_unique<ProgramRun>(
+            programPath(), QStringList{}, m_home.environment(m_server.clientEnvironment()), m_home.home());
         ASSERT_TRUE(m_program->isRunning()) << "the program did not start";
         const auto mainWindow = m_hands.waitForWindow(QString::fromUtf8(mainCaption), windowTimeoutMs);
         ASSERT_TRUE(mainWindow) << "no main window; the program said:\n" << qPrintable(m_program->output());
@@ -155,12 +160,14 @@ protected:
         // The first menu of the menu bar, above the 342 pixels high client area.
         const QPoint firstMenu(frame->x() + 15, frame->y() + (frame->height() - 342) / 2);
 
-        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), firstMenu, pixelMenu, openPixelEditionItem));
+        ASSERT_TRUE(chooseMenuItem(m_hands, m_program->pid(), *mainWindow, firstMenu, pixelMenu,
+                                   openPixelEditionItem));
         const auto pixelWindow = m_hands.waitForWindow(QString::fromUtf8(form::caption), windowTimeoutMs);
         ASSERT_TRUE(pixelWindow) << "no pixel window; the program said:\n" << qPrintable(m_program->output());
         m_window = *pixelWindow;
         EXPECT_EQ(m_hands.geometry(m_window), form::normalWindow);
-        EXPECT_FALSE(m_hands.shownWindowsOf(m_program->pid()).contains(*mainWindow)) << "the main window is still shown";
+        EXPECT_FALSE(m_hands.shownWindowsOf(m_program->pid()).contains(*mainWindow))
+            << "the main window is still shown";
         while (m_x.nextShownWindow(QDeadlineTimer(0))) {
         }
     }
@@ -183,7 +190,9 @@ protected:
         return window.value_or(0);
     }
 
-    void typeIntoFileDialog(const QString& path) {
+    // Types a path into the file name box of a file dialog, and accepts it.
+    void typeIntoFileDialog(WindowId dialog, const QString& path) {
+        ASSERT_TRUE(m_hands.waitForFocus(dialog, dialogTimeoutMs)) << "the dialog has no keyboard focus";
         ASSERT_TRUE(m_hands.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         ASSERT_TRUE(m_hands.type(path));
         QThread::msleep(300);
@@ -203,7 +212,8 @@ protected:
 
     void expectExit(int code) {
         const std::optional<int> exitCode = m_program->waitForExit(exitTimeoutMs);
-        ASSERT_TRUE(exitCode) << "the program did not end by itself; it said:\n" << qPrintable(m_program->output());
+        ASSERT_TRUE(exitCode) << "the program did not end by itself; it said:\n"
+                              << qPrintable(m_program->output());
         EXPECT_EQ(*exitCode, code);
     }
 
@@ -223,20 +233,23 @@ TEST_F(PixelEdition, LocatesExportsRoundModulesSwitchesSizeAndCloses) {
 
     // Import through the dialog with trimming on: the location that follows ends at 29.
     ASSERT_TRUE(m_hands.click(at(form::importButton)));
-    nextWindow(dialogTimeoutMs);
-    typeIntoFileDialog(picturePath);
+    typeIntoFileDialog(nextWindow(dialogTimeoutMs), picturePath);
     const QRect windowArea(form::normalWindow.topLeft(), form::normalWindow.size());
     const auto located = waitForScreen(
-        m_server, windowArea, [](const QImage& window) { return showsGridOf(window, sourceModules); }, locationTimeoutMs);
-    ASSERT_TRUE(located) << "the grid does not show 29 modules; the program said:\n" << qPrintable(m_program->output());
+        m_server, windowArea, [](const QImage& window) { return showsGridOf(window, sourceModules); },
+        locationTimeoutMs);
+    ASSERT_TRUE(located) << "the grid does not show 29 modules; the program said:\n"
+                         << qPrintable(m_program->output());
     EXPECT_TRUE(keepPicture(*located, QStringLiteral("pixel-window-after-location.png")));
 
     // Export: the check passes, so no message comes, and the panel shows its previews.
     ASSERT_TRUE(m_hands.click(at(form::exportButton)));
     const auto panel = waitForScreen(
         m_server, windowArea,
-        [](const QImage& window) { return qGray(window.pixel(form::squarePreview.center())) < 100 ||
-                                          qGray(window.pixel(form::squarePreview.topLeft() + QPoint(12, 12))) < 100; },
+        [](const QImage& window) {
+            return qGray(window.pixel(form::squarePreview.center())) < 100 ||
+                   qGray(window.pixel(form::squarePreview.topLeft() + QPoint(12, 12))) < 100;
+        },
         exportTimeoutMs);
     ASSERT_TRUE(panel) << "no export panel";
     EXPECT_FALSE(m_x.nextShownWindow(QDeadlineTimer(1500))) << "a message came: the conversion check failed";
@@ -244,11 +257,11 @@ TEST_F(PixelEdition, LocatesExportsRoundModulesSwitchesSizeAndCloses) {
 
     ASSERT_TRUE(m_hands.click(at(form::roundButton)));
     ASSERT_TRUE(m_hands.click(at(form::confirmButton)));
-    nextWindow(dialogTimeoutMs);
+    const WindowId saveDialog = nextWindow(dialogTimeoutMs);
     const QString drawing = m_home.filePath(QStringLiteral("exports/drawing.svg"));
-    typeIntoFileDialog(m_home.filePath(QStringLiteral("exports/drawing")));
-    ASSERT_TRUE(waitForFinishedFile(drawing, exportTimeoutMs))
-        << "no drawing written; the program said:\n" << qPrintable(m_program->output());
+    typeIntoFileDialog(saveDialog, m_home.filePath(QStringLiteral("exports/drawing")));
+    ASSERT_TRUE(waitForFinishedFile(drawing, exportTimeoutMs)) << "no drawing written; the program said:\n"
+                                                               << qPrintable(m_program->output());
 
     QFile::remove(testOutputPath(QStringLiteral("drawing.svg")));
     EXPECT_TRUE(QFile::copy(drawing, testOutputPath(QStringLiteral("drawing.svg"))));

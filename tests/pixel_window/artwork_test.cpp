@@ -1,6 +1,5 @@
-#include "pixel/window/artwork.h"
-
 #include "decode_library_client.h"
+#include "pixel/window/artwork.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 // Writes down every event the pixel window enters, as "Name" or "Name(arguments)".
 class RecordingEvents : public pixelwindow::PixelWindowEvents {
-public:
+  public:
     std::vector<std::string> calls;
 
     void OnPixelWindowCreated() override { calls.push_back("OnPixelWindowCreated"); }
@@ -17,15 +17,20 @@ public:
     void PixelImportFromScreen() override { calls.push_back("PixelImportFromScreen"); }
     void OnModuleCountFocusLost() override { calls.push_back("OnModuleCountFocusLost"); }
     void OnModuleCountKey(int keyCode, int modifiers) override {
-        calls.push_back("OnModuleCountKey(" + std::to_string(keyCode) + "," + std::to_string(modifiers) + ")");
+        calls.push_back("OnModuleCountKey(" + std::to_string(keyCode) + "," + std::to_string(modifiers) +
+                        ")");
     }
-    void OnModuleCountSpin(int step) override { calls.push_back("OnModuleCountSpin(" + std::to_string(step) + ")"); }
+    void OnModuleCountSpin(int step) override {
+        calls.push_back("OnModuleCountSpin(" + std::to_string(step) + ")");
+    }
     void AutoLocateModuleCount() override { calls.push_back("AutoLocateModuleCount"); }
     void ExportVectorFile() override { calls.push_back("ExportVectorFile"); }
     void ToggleLargeWindow() override { calls.push_back("ToggleLargeWindow"); }
     void ShowPixelInstructions() override { calls.push_back("ShowPixelInstructions"); }
     void OnLocateTimer() override { calls.push_back("OnLocateTimer"); }
-    void PixelOnFilesDropped(const std::string& paths) override { calls.push_back("PixelOnFilesDropped(" + paths + ")"); }
+    void PixelOnFilesDropped(const std::string& paths) override {
+        calls.push_back("PixelOnFilesDropped(" + paths + ")");
+    }
     void OnDataTextKey(int keyCode, int modifiers) override {
         calls.push_back("OnDataTextKey(" + std::to_string(keyCode) + "," + std::to_string(modifiers) + ")");
     }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -95,9 +96,17 @@ TEST_F(WindowEvents, TheModuleCountBoxReportsDoubleClickSpinAndFocusLoss) {
     EXPECT_EQ(events.calls, (std::vector<std::string>{"OnModuleCountSpin(1)", "OnModuleCountSpin(-1)"}));
     EXPECT_EQ(window.moduleCountText(), "25"); // the arrows leave the count to the operation
 
+    events.calls.clear();
+    QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &wheel);
+    EXPECT_TRUE(events.calls.empty()); // the wheel is no spin arrow
+
     box->setFocus();
     events.calls.clear();
     control("超级按钮3")->setFocus();
+    EXPECT_TRUE(events.calls.empty()); // not inside the call that moved the focus
+    QCoreApplication::processEvents();
     EXPECT_EQ(events.calls, std::vector<std::string>{"OnModuleCountFocusLost"});
 }
 
@@ -106,6 +115,7 @@ TEST_F(WindowEvents, DisablingTheModuleCountBoxIsNoFocusLoss) {
     control("编辑框1")->setFocus();
     events.calls.clear();
     window.setModuleCountEnabled(false);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(events.calls.empty());
     window.setModuleCountEnabled(true);
 }
@@ -120,9 +130,10 @@ struct KeyCase {
 
 const KeyCase moduleCountKeys[] = {
     {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, "OnModuleCountKey(107,0)", "25"},
-    {"keypad plus with Ctrl", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, "OnModuleCountKey(107,1)", "25"},
-    {"keypad plus with Ctrl and Shift", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier | Qt::ShiftModifier,
-     "OnModuleCountKey(107,3)", "25"},
+    {"keypad plus with Ctrl", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier,
+     "OnModuleCountKey(107,1)", "25"},
+    {"keypad plus with Ctrl and Shift", Qt::Key_Plus,
+     Qt::KeypadModifier | Qt::ControlModifier | Qt::ShiftModifier, "OnModuleCountKey(107,3)", "25"},
     {"main minus", Qt::Key_Minus, Qt::NoModifier, "OnModuleCountKey(189,0)", "25"},
     {"main minus with Ctrl", Qt::Key_Minus, Qt::ControlModifier, "OnModuleCountKey(189,1)", "25"},
     {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, "OnModuleCountKey(109,0)", "25"},
@@ -188,7 +199,8 @@ TEST_F(WindowEvents, DroppedFilesArriveAsOneTextOnceTheDropTargetIsRegistered) {
     window.registerDropTarget();
     EXPECT_TRUE(window.acceptDrops());
     ASSERT_TRUE(sendDrop(&window, files));
-    EXPECT_EQ(events.calls, std::vector<std::string>{"PixelOnFilesDropped(/tmp/二维码 one.jpg\r\n/tmp/b.png)"});
+    EXPECT_EQ(events.calls,
+              std::vector<std::string>{"PixelOnFilesDropped(/tmp/二维码 one.jpg\r\n/tmp/b.png)"});
 
     events.calls.clear();
     EXPECT_FALSE(sendDrop(&window, {QUrl("http://www.bellorn.example/a.jpg")}));

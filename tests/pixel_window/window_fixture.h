@@ -8,11 +8,10 @@
 
 // A pixel window as the program builds it, its events written down, its host's calls counted.
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     WindowFixture() : window(host()) { window.connectEvents(events); }
 
-    template <typename Control = QWidget>
-    Control* control(const char* name) {
+    template <typename Control = QWidget> Control* control(const char* name) {
         auto* found = window.findChild<Control*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
@@ -23,7 +22,7 @@ protected:
     RecordingEvents events;
     pixelwindow::PixelWindow window;
 
-private:
+  private:
     pixelwindow::PixelWindowHost host() {
         return {QStringLiteral("http://www.bellorn.example"), [this] { ++endProcessCalls; },
                 [this](QWidget*, const QString& address) { instructionsShown.push_back(address); }};

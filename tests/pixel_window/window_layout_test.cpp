@@ -15,7 +15,7 @@ struct Place {
 
 // Where every control stands when the window opens; the export panel's children inside it.
 const Place places[] = {
-    {"标签3", 0, 0, 1000, 23, true},        {"图形按钮2", 647, 0, 28, 21, true},
+    {"标签3", 0, 0, 1000, 23, true},         {"图形按钮2", 647, 0, 28, 21, true},
     {"图形按钮1", 675, 0, 49, 21, true},     {"超级按钮1", 17, 37, 62, 24, true},
     {"编辑框1", 101, 38, 33, 22, true},      {"超级按钮3", 166, 37, 83, 24, true},
     {"选择框2", 264, 38, 116, 24, true},     {"选择框1", 399, 39, 94, 24, true},
@@ -35,18 +35,12 @@ struct Caption {
 };
 
 const Caption captions[] = {
-    {"标签3", " bellornTarnwell"},
-    {"超级按钮1", "导入图片"},
-    {"超级按钮3", "导出矢量文件"},
-    {"选择框2", "切换大尺寸窗口"},
-    {"选择框1", "自动切白边"},
-    {"超级按钮2", "使用说明"},
-    {"标签2", " 二维码数据信息："},
-    {"标签1", "交换导出SVG文件 SVG格式用 CDR 或 AI直接打开即可，是矢量图。"},
-    {"单选框直", "直角"},
-    {"单选框圆", "圆角"},
-    {"超级按钮12", "取消"},
-    {"超级按钮11", "确定导出"},
+    {"标签3", " bellornTarnwell"},  {"超级按钮1", "导入图片"},
+    {"超级按钮3", "导出矢量文件"},  {"选择框2", "切换大尺寸窗口"},
+    {"选择框1", "自动切白边"},      {"超级按钮2", "使用说明"},
+    {"标签2", " 二维码数据信息："}, {"标签1", "交换导出SVG文件 SVG格式用 CDR 或 AI直接打开即可，是矢量图。"},
+    {"单选框直", "直角"},           {"单选框圆", "圆角"},
+    {"超级按钮12", "取消"},         {"超级按钮11", "确定导出"},
 };
 
 QString textOf(QWidget* widget) {
@@ -80,7 +74,8 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
 
 TEST_F(WindowLayout, TheExportPanelHoldsItsNineControls) {
     QWidget* panel = control("图片框4");
-    for (const char* name : {"标签2", "编辑框2", "标签1", "单选框直", "单选框圆", "图片框5", "图片框6", "超级按钮12", "超级按钮11"})
+    for (const char* name : {"标签2", "编辑框2", "标签1", "单选框直", "单选框圆", "图片框5", "图片框6",
+                             "超级按钮12", "超级按钮11"})
         EXPECT_EQ(control(name)->parentWidget(), panel) << name;
 }
 
@@ -108,7 +103,8 @@ TEST_F(WindowLayout, StartState) {
 TEST_F(WindowLayout, TheLineTemplatesAreHiddenLinesAtThePictureCorner) {
     const pixel::GridLine vertical = window.verticalLineTemplate();
     const pixel::GridLine horizontal = window.horizontalLineTemplate();
-    EXPECT_EQ((std::array{vertical.left, vertical.top, vertical.width, vertical.height}), (std::array{20, 65, 1, 125}));
+    EXPECT_EQ((std::array{vertical.left, vertical.top, vertical.width, vertical.height}),
+              (std::array{20, 65, 1, 125}));
     EXPECT_EQ((std::array{horizontal.left, horizontal.top, horizontal.width, horizontal.height}),
               (std::array{20, 65, 125, 1}));
     EXPECT_FALSE(vertical.visible);

@@ -1,8 +1,7 @@
-#include "window_fixture.h"
-
 #include "pixel/box_picture.h"
 #include "pixel/window/artwork.h"
 #include "pixel/window/grid_overlay.h"
+#include "window_fixture.h"
 
 #include <QBuffer>
 #include <QPlainTextEdit>
@@ -20,7 +19,9 @@ platform::ByteBuffer encoded(const QImage& picture, const char* format) {
     return platform::ByteBuffer(bytes.begin(), bytes.end());
 }
 
-QImage rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rendered(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The lines of a 25-module grid as the logic lays them: 26 each way from (20, 65), 250 long,
 // lines 7, 8, 19 and 20 magenta.
@@ -45,8 +46,9 @@ TEST_F(WindowView, TheGridIsDrawnOverThePictureWhereItsLinesLie) {
     EXPECT_EQ(shot.pixelColor(20 + 190, 200), magenta); // vertical line 20
     EXPECT_EQ(shot.pixelColor(105, 65 + 70), magenta);  // horizontal line 8
     EXPECT_NE(shot.pixelColor(20 + 50, 200), magenta);  // line 6 is plain
-    EXPECT_EQ(shot.pixelColor(20 + 250, 200).rgb() & 0xFFFFFF, 0x3C9CF0u); // line 26, just right of the picture
-    const QColor moduleCentre = shot.pixelColor(20 + 5, 65 + 5);           // a dark finder module
+    EXPECT_EQ(shot.pixelColor(20 + 250, 200).rgb() & 0xFFFFFF,
+              0x3C9CF0u);                                        // line 26, just right of the picture
+    const QColor moduleCentre = shot.pixelColor(20 + 5, 65 + 5); // a dark finder module
     EXPECT_LT(moduleCentre.red(), 50);
 
     window.showGrid({}, {});
@@ -97,7 +99,8 @@ TEST_F(WindowView, CaptureShowsThePictureBoxAsRepaintedAndNeverTheCanvasOverIt) 
 TEST_F(WindowView, CaptureOfAnAreaBeyondTheWindowIsWhiteThereAndEmptyForNoArea) {
     window.show();
     const pixel::ScreenPoint origin = window.windowPosition();
-    const QImage beyond = pixel::decodePicture(window.captureRectangle(origin.x + 720, origin.y, origin.x + 740, origin.y + 10));
+    const QImage beyond = pixel::decodePicture(
+        window.captureRectangle(origin.x + 720, origin.y, origin.x + 740, origin.y + 10));
     ASSERT_EQ(beyond.size(), QSize(20, 10));
     EXPECT_EQ(beyond.pixelColor(15, 5), QColor(Qt::white));
     EXPECT_TRUE(window.captureRectangle(origin.x + 20, origin.y + 65, origin.x + 20, origin.y + 100).empty());
