@@ -18,10 +18,10 @@ OpenInstructionsWindowFn loadOpener() {
 
 } // namespace
 
-void openInstructionsWindow(QWidget* owner, const std::string& address) {
+void openInstructionsWindow(QWidget* owner, const std::string& address, std::optional<QPoint> position) {
     static const OpenInstructionsWindowFn open = loadOpener();
     if (open != nullptr)
-        open(owner, address.c_str());
+        open(owner, address.c_str(), position ? &*position : nullptr);
 }
 
 } // namespace shell

@@ -20,7 +20,8 @@ void StartPixelEdition() {
     pixel::PixelGlobals globals;
     PixelWindow window({QString::fromStdString(settings.makerWebAddress), [] { shell::endProcess(0); },
                         [](QWidget* parent, const QString& address) {
-                            shell::openInstructionsWindow(parent, address.toStdString());
+                            // The pixel edition's instructions window stands at 50, 50.
+                            shell::openInstructionsWindow(parent, address.toStdString(), QPoint(50, 50));
                         }});
     pixel::PixelEdition edition(window, globals, settings, platform::pause, platform::captureScreenToJpeg);
     EditionEvents events(edition);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPoint;
 class QWidget;
 
 namespace shell {
@@ -8,6 +9,7 @@ namespace shell {
 // the one function it exports.
 inline constexpr const char* instructionsModuleFile = "instructions_window.so";
 inline constexpr const char* openInstructionsWindowSymbol = "bqOpenInstructionsWindow";
-using OpenInstructionsWindowFn = void (*)(QWidget* owner, const char* address);
+// position: the window's top left on the screen, or null to let the system place it.
+using OpenInstructionsWindowFn = void (*)(QWidget* owner, const char* address, const QPoint* position);
 
 } // namespace shell

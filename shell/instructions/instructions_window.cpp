@@ -35,8 +35,10 @@ void InstructionsWindow::showEvent(QShowEvent* event) {
 
 } // namespace shell
 
-extern "C" __attribute__((visibility("default"))) void bqOpenInstructionsWindow(QWidget* owner,
-                                                                                const char* address) {
+extern "C" __attribute__((visibility("default"))) void
+bqOpenInstructionsWindow(QWidget* owner, const char* address, const QPoint* position) {
     shell::InstructionsWindow window(owner, QUrl(QString::fromUtf8(address)));
+    if (position != nullptr)
+        window.move(*position);
     window.exec();
 }

@@ -16,6 +16,7 @@ struct Seen {
     QString title;
     QSize size;
     QRect viewGeometry;
+    QPoint position;
     QUrl address;
     bool loadFinished = false;
     bool loadSucceeded = true;
@@ -23,7 +24,7 @@ struct Seen {
 
 // Watches for the modal instructions window, notes what it shows, and closes it once its page
 // has finished loading (or after a bound, so that a fault ends as a failure).
-Seen openAndWatch(QWidget& owner, const std::string& address) {
+Seen openAndWatch(QWidget& owner, const std::string& address, std::optional<QPoint> position = std::nullopt) {
     Seen seen;
     QTimer watch;
     watch.setInterval(20);
@@ -38,6 +39,7 @@ Seen openAndWatch(QWidget& owner, const std::string& address) {
             seen.modal = dialog->isModal();
             seen.title = dialog->windowTitle();
             seen.size = dialog->size();
+            seen.position = dialog->pos();
             seen.viewGeometry = view->geometry();
             QObject::connect(view, &QWebEngineView::loadFinished, dialog, [&seen, dialog](bool ok) {
                 seen.loadFinished = true;
@@ -51,7 +53,7 @@ Seen openAndWatch(QWidget& owner, const std::string& address) {
             dialog->reject();
     });
     watch.start();
-    shell::openInstructionsWindow(&owner, address);
+    shell::openInstructionsWindow(&owner, address, position);
     return seen;
 }
 
@@ -69,6 +71,14 @@ TEST(InstructionsWindow, OpensModalOverItsOwnerAndShowsTheViewsOwnPageWhenTheSit
     EXPECT_TRUE(seen.loadFinished);
     EXPECT_FALSE(seen.loadSucceeded);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed again";
+}
+
+TEST(InstructionsWindow, StandsWhereItsCallerPlacesIt) {
+    QWidget owner;
+    owner.show();
+    const Seen seen = openAndWatch(owner, "http://" + onlinetest::unreachableHost() + "/jca.php", QPoint(50, 50));
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.position, QPoint(50, 50));
 }
 
 } // namespace
