@@ -21,31 +21,41 @@ std::int64_t fileSize(const std::string& path) {
     return static_cast<std::int64_t>(info.st_size);
 }
 
-ByteBuffer readFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead readRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return {};
-    ByteBuffer bytes;
+        return {errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? FileReadStatus::NoSuchFile
+                                                                             : FileReadStatus::CannotOpen,
+                {}};
+    FileRead file{FileReadStatus::Read, {}};
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && isRegularFile(info)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0)
+        file.status = FileReadStatus::ReadError;
+    else if (!isRegularFile(info))
+        file.status = FileReadStatus::NotARegularFile;
+    else {
+        // Read to the end rather than to the size seen, which may change while reading.
+        file.bytes.reserve(static_cast<std::size_t>(info.st_size));
         std::uint8_t chunk[65536];
         for (;;) {
             const ssize_t n = ::read(fd, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                bytes.clear();
+                file.status = FileReadStatus::ReadError;
+                file.bytes.clear();
                 break;
             }
             if (n == 0)
                 break;
-            bytes.insert(bytes.end(), chunk, chunk + n);
+            file.bytes.insert(file.bytes.end(), chunk, chunk + n);
         }
     }
     ::close(fd);
-    return bytes;
+    return file;
 }
+
+ByteBuffer readFile(const std::string& path) { return readRegularFile(path).bytes; }
 
 bool writeFile(const std::string& path, const ByteBuffer& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

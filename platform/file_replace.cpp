@@ -1,55 +1,26 @@
 #include "platform/file_replace.h"
 
-#include "platform/file_io.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QFile>
+#include <QSaveFile>
 
 namespace platform {
 
-namespace {
-
-// A new, empty file beside target with a unique name; its path, or empty.
-std::string makeFileBeside(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string pattern = directory + ".export-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return {};
-    // The file replaces target, so it gets the mode that a newly written file has.
-    ::fchmod(fd, 0644);
-    ::close(fd);
-    return pattern;
-}
-
-} // namespace
-
-std::string unusedPathBeside(const std::string& target) {
-    const std::string path = makeFileBeside(target);
-    if (!path.empty())
-        deleteFile(path);
-    return path;
-}
-
-bool moveOver(const std::string& source, const std::string& target) {
-    if (std::rename(source.c_str(), target.c_str()) == 0)
-        return true;
-    deleteFile(source);
-    return false;
-}
-
 bool replaceFile(const std::string& target, const ByteBuffer& bytes) {
-    const std::string temporary = makeFileBeside(target);
-    if (temporary.empty())
+    const QByteArray encoded = QByteArray::fromStdString(target);
+    const QString name = QFile::decodeName(encoded);
+    // A name that does not come back to the same bytes would name another file.
+    if (target.empty() || QFile::encodeName(name) != encoded)
         return false;
-    if (!writeFile(temporary, bytes)) {
-        deleteFile(temporary);
+    QSaveFile file(name);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
         return false;
     }
-    return moveOver(temporary, target);
+    return file.commit();
 }
 
 } // namespace platform

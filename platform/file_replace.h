@@ -6,16 +6,12 @@
 
 namespace platform {
 
-// A path in the directory of target, beside it, at which no file exists yet; empty when that
-// directory cannot be written. Nothing is left there.
-std::string unusedPathBeside(const std::string& target);
-
-// Puts the file at source in the place of target in one step (a rename within one directory);
-// false when that fails, and source is then deleted.
-bool moveOver(const std::string& source, const std::string& target);
-
-// Writes bytes to a new file beside target and renames it over target, so that target holds
-// either its earlier content or all of bytes; false (target untouched) when that fails.
+// Writes bytes as the new content of target: through a new file beside it that is renamed over
+// it, so that target holds either its earlier content or all of bytes. A symbolic link is
+// followed and the file it names is replaced; an existing file keeps its permissions, a new one
+// gets those the umask leaves. Where the directory cannot be written but the file can, the file
+// is written in place. False when the content could not be written whole, or the path's bytes
+// cannot be held as a file name by Qt (a name that is not UTF-8); nothing is written then.
 bool replaceFile(const std::string& target, const ByteBuffer& bytes);
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/picture.h"
 
+#include "platform/file_io.h"
 #include "platform/image_read.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <algorithm>
@@ -61,11 +61,7 @@ struct Picture::Impl {
 Picture::Picture() : m_impl(std::make_unique<Impl>()) {}
 Picture::~Picture() = default;
 
-bool Picture::loadFile(const std::string& path, PictureFormat format) {
-    QFile file(QString::fromStdString(path));
-    m_impl->image = file.open(QIODevice::ReadOnly) ? readImage(&file, format) : QImage();
-    return !m_impl->image.isNull();
-}
+bool Picture::loadFile(const std::string& path, PictureFormat format) { return loadBytes(readFile(path), format); }
 
 bool Picture::loadBytes(const ByteBuffer& bytes, PictureFormat format) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -112,14 +108,8 @@ void Picture::setPixel(int x, int y, std::uint32_t colour) {
 }
 
 bool Picture::saveFile(const std::string& path, PictureFormat format) const {
-    if (m_impl->image.isNull())
-        return false;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = writeImage(m_impl->image, &file, format);
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const ByteBuffer bytes = saveBytes(format);
+    return !bytes.empty() && writeFile(path, bytes);
 }
 
 ByteBuffer Picture::saveBytes(PictureFormat format) const {

@@ -23,7 +23,8 @@ public:
     Picture& operator=(const Picture&) = delete;
 
     // Loads by format code 1, 2, 3 or 6; the content decides when it is another known format.
-    // False (and an empty picture) when the file does not decode or is too large.
+    // False (and an empty picture) when the file does not decode, is too large or is no regular
+    // file (platform::readRegularFile reads it by the path's own bytes).
     bool loadFile(const std::string& path, PictureFormat format);
     bool loadBytes(const ByteBuffer& bytes, PictureFormat format);
 
@@ -42,6 +43,7 @@ public:
     void setPixel(int x, int y, std::uint32_t colour);
 
     // Formats 1 BMP, 3 JPEG, 6 TIFF (24-bit, LZW); false / empty for an empty picture or another code.
+    // The file is written only once the whole encoding is ready.
     bool saveFile(const std::string& path, PictureFormat format) const;
     ByteBuffer saveBytes(PictureFormat format) const;
 

@@ -42,17 +42,15 @@ void MainRoad::ExportSymbol(const std::string& targetPath) {
         m_view.showMessage(exportFailedText, plainMessage, messageTitle);
 }
 
-// The engine writes the PDF beside the target, and only a written file replaces the target.
+// The engine writes the PDF as a working file in the data directory; only a whole PDF replaces
+// the target.
 bool MainRoad::exportPdf(const SymbolParameters& symbol, const std::string& targetPath) {
-    const std::string temporary = platform::unusedPathBeside(targetPath);
-    if (temporary.empty())
-        return false;
-    m_renderer.RenderSymbolToPdf(symbol, temporary);
-    if (platform::fileSize(temporary) <= 0) {
-        platform::deleteFile(temporary);
-        return false;
-    }
-    return platform::moveOver(temporary, targetPath);
+    const std::string workingPdf =
+        workingFileName(m_dataDirectory, symbol.dataText, platform::localDateTimeDigits(), ".PDF");
+    m_renderer.RenderSymbolToPdf(symbol, workingPdf);
+    const platform::ByteBuffer pdfBytes = platform::readFile(workingPdf);
+    platform::deleteFile(workingPdf);
+    return !pdfBytes.empty() && platform::replaceFile(targetPath, pdfBytes);
 }
 
 // The 350 dpi page is cut down to the symbol; an empty crop or a failed write leaves the

@@ -81,7 +81,9 @@ struct SymbolRenderer::Engine {
     CreateReportFn create = nullptr;
 
     explicit Engine(const std::string& directory) {
-        handle = ::dlopen((directory + "/gregn6.dll").c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Never unmapped: the drawing libraries that the engine pulls in keep process-wide state
+        // that does not survive their unloading.
+        handle = ::dlopen((directory + "/gregn6.dll").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (handle != nullptr)
             create = reinterpret_cast<CreateReportFn>(::dlsym(handle, "CreateGridppReport"));
     }

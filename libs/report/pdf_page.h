@@ -5,10 +5,9 @@
 
 namespace report {
 
-// The page as a one-page PDF file's bytes of the page's size (in whole points, as Qt keeps it), every
-// horizontal run of dark modules one filled black rectangle; empty when the writer fails, a page side exceeds
-// 200 inches, a symbol would reach beyond the paper or a module would be shorter than a point. It draws no
-// text, so it needs no application object.
+// The page as a one-page PDF file's bytes of the page's exact size, every horizontal run of dark
+// modules one filled black rectangle; empty when the writer fails, a page side exceeds 200 inches,
+// a symbol would reach beyond the paper or a module would be shorter than a point.
 platform::ByteBuffer writePdfPage(const Page& page);
 
 } // namespace report

@@ -4,6 +4,7 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Md5, DigestsOfKnownTexts) {
     struct Case {
@@ -59,4 +60,33 @@ TEST(FileIo, WriteReadSizeAndDelete) {
     platform::deleteFile(path); // a missing file is no error
     EXPECT_EQ(platform::fileSize(dir.path()), -1) << "a directory has no file size";
     EXPECT_FALSE(platform::writeFile(dir.path() + "missing/dir/file", bytes));
+}
+
+// What the one reader tells apart, each at once: only a regular file is read.
+TEST(FileIo, ReadRegularFileTellsWhatStandsAtThePath) {
+    using platform::FileReadStatus;
+    testsupport::TempDir dir;
+    const std::string file = dir.path() + "\xB6\xFE file"; // not UTF-8
+    ASSERT_TRUE(platform::writeFile(file, platform::toByteBuffer("content")));
+    ASSERT_TRUE(platform::writeFile(dir.path() + "empty", {}));
+    ASSERT_EQ(::mkfifo((dir.path() + "pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string path;
+        FileReadStatus status;
+        std::string bytes;
+    } cases[] = {
+        {"regular file", file, FileReadStatus::Read, "content"},
+        {"empty file", dir.path() + "empty", FileReadStatus::Read, ""},
+        {"missing", dir.path() + "missing", FileReadStatus::NoSuchFile, ""},
+        {"below a file", file + "/below", FileReadStatus::NoSuchFile, ""},
+        {"named pipe", dir.path() + "pipe", FileReadStatus::NotARegularFile, ""},
+        {"directory", dir.path(), FileReadStatus::NotARegularFile, ""},
+        {"device", "/dev/zero", FileReadStatus::NotARegularFile, ""},
+    };
+    for (const auto& c : cases) {
+        const platform::FileRead read = platform::readRegularFile(c.path);
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(read.bytes, platform::toByteBuffer(c.bytes)) << c.name;
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <regex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +156,29 @@ TEST_F(MainRoadTest, ExportReplacesAnEarlierFile) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->dataText, "replacing");
     EXPECT_EQ(m_files.entries(), std::vector<std::string>{"earlier.jpg"});
+}
+
+// Every kind replaces the file that a link names and keeps that file's permissions.
+TEST_F(MainRoadTest, ExportThroughALinkKeepsTheLinkAndThePermissions) {
+    for (const KindRow& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string file = writeBytes(std::string("private") + kind.extension, "earlier content");
+        ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+        const std::string link = m_files.path() + "link" + kind.extension;
+        ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+        m_view.checkExport(kind.format);
+        m_view.data = "through a link";
+        m_view.saveAnswers = {link};
+        m_road.OnExportClicked();
+        EXPECT_TRUE(m_view.messages.empty());
+        struct stat info {};
+        ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_GT(info.st_size, 1000);
+    }
+    EXPECT_EQ(m_data.entries(), std::vector<std::string>{"tavok.dll"});
 }
 
 TEST_F(MainRoadTest, FailedExportIsReportedAndKeepsTheEarlierFile) {

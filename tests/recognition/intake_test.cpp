@@ -4,7 +4,12 @@
 #include "symbol_fixtures.h"
 
 #include <QImageWriter>
+#include <chrono>
+#include <cstdio>
 #include <regex>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -218,6 +223,52 @@ TEST_F(MainRoadTest, SameFileTwiceLeavesNoWorkingFile) {
     EXPECT_TRUE(m_view.messages.empty());
     EXPECT_EQ(m_view.previewSettings, 2);
     EXPECT_EQ(m_view.balloons.size(), 2u);
+}
+
+// A named pipe, a socket, a device or a directory under a picture's name is a picture error at
+// once: nothing waits for a writer or reads for ever.
+TEST_F(MainRoadTest, SpecialFilesAreAPictureErrorAtOnce) {
+    const std::string dir = m_files.path();
+    ASSERT_EQ(::mkfifo((dir + "pipe.jpg").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir + "pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((dir + "folder.bmp").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "zero.tif").c_str()), 0);
+    ASSERT_EQ(::symlink((dir + "pipe.jpg").c_str(), (dir + "link to pipe.gif").c_str()), 0);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir + "socket.jpg";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 1), 0);
+
+    for (const char* name : {"pipe.jpg", "pipe.png", "folder.bmp", "zero.tif", "link to pipe.gif", "socket.jpg"}) {
+        SCOPED_TRACE(name);
+        m_view.messages.clear();
+        const auto start = std::chrono::steady_clock::now();
+        m_road.ImportPicture(dir + name);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_EQ(m_view.messages, std::vector<RecordedMessage>{pictureError});
+        EXPECT_EQ(m_data.entries(), std::vector<std::string>{"tavok.dll"});
+    }
+    ::close(server);
+}
+
+// A name whose bytes are not UTF-8 (here GBK) is read by those bytes, in every format alike.
+TEST_F(MainRoadTest, ANameThatIsNotUtf8IsTakenInByItsBytes) {
+    const std::string gbkName = "\xB6\xFE\xCE\xAC\xC2\xEB"; // 二维码 in code page 936
+    for (const char* ending : {".jpg", ".bmp", ".tif", ".gif", ".png"}) {
+        SCOPED_TRACE(ending);
+        m_view = FakeMainWindowView();
+        const std::string written = writeSymbolFile(std::string("utf8") + ending, "GBK name");
+        const std::string path = m_files.path() + gbkName + ending;
+        ASSERT_EQ(std::rename(written.c_str(), path.c_str()), 0);
+        m_road.ImportPicture(path);
+        EXPECT_TRUE(m_view.messages.empty());
+        EXPECT_EQ(m_view.data, "GBK name");
+        EXPECT_EQ(m_data.entries(), std::vector<std::string>{"tavok.dll"});
+    }
 }
 
 } // namespace

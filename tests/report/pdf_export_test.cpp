@@ -22,6 +22,23 @@ std::string commandOutput(const std::string& command) {
     return output;
 }
 
+constexpr double tenCentimetresInPoints = 100 / 25.4 * 72;
+constexpr double pointsIn100thMillimetre = 0.01 / 25.4 * 72;
+
+struct PageSize {
+    double width = 0;
+    double height = 0;
+};
+
+// The page size in points that pdfinfo prints.
+PageSize pageSizeIn(const std::string& info) {
+    PageSize size;
+    const std::size_t line = info.find("Page size:");
+    if (line != std::string::npos)
+        std::sscanf(info.c_str() + line, "Page size: %lf x %lf pts", &size.width, &size.height);
+    return size;
+}
+
 // One 10 x 10 cm page of vector rectangles, no picture in it, whose rendering decodes with the
 // symbol centred in the 9 cm square.
 TEST(PdfExport, oneVectorPageThatRendersToTheSymbol) {
@@ -48,8 +65,9 @@ TEST(PdfExport, oneVectorPageThatRendersToTheSymbol) {
 
         const std::string info = commandOutput("pdfinfo '" + request.path + "'");
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-        // Qt keeps page sizes in whole points: 10 cm (283.46 pt) is written as 283 pt.
-        EXPECT_NE(info.find("Page size:       283 x 283 pts"), std::string::npos) << info;
+        const PageSize size = pageSizeIn(info);
+        EXPECT_NEAR(size.width, tenCentimetresInPoints, pointsIn100thMillimetre) << info;
+        EXPECT_NEAR(size.height, tenCentimetresInPoints, pointsIn100thMillimetre) << info;
         const std::string images = commandOutput("pdfimages -list '" + request.path + "'");
         EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images; // the header only
 
@@ -64,7 +82,7 @@ TEST(PdfExport, oneVectorPageThatRendersToTheSymbol) {
         }
 
         const QImage image(QString::fromStdString(png));
-        ASSERT_EQ(image.width(), 590); // 283 pt at 150 dpi
+        ASSERT_EQ(image.width(), 591); // 10 cm at 150 dpi
         const QRect bounds = darkBounds(image);
         EXPECT_NEAR(bounds.left(), 30, 1); // 0.5 cm
         EXPECT_NEAR(bounds.top(), 30, 1);
