@@ -10,10 +10,13 @@
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <string>
+#include <vector>
 
 // The main road's picture intake: the input's first byte chooses the file name's ending, the
 // rest is the file. A fresh road over a fake window imports it as a drop would, with the real
-// decoder package, decode library and report engine behind it.
+// decoder package, decode library and report engine behind it. The user always learns the
+// outcome (a message, the data text or the picture), and no working file stays behind.
 namespace {
 
 constexpr std::array<const char*, 5> endings{".jpg", ".png", ".bmp", ".gif", ".tif"};
@@ -57,5 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                [](const std::string&) { return false; });
     road.ImportPicture(path);
     platform::deleteFile(path);
+    const bool told = !view.messages.empty() || !view.data.empty() || !view.sourcePicture.empty();
+    if (!told || folders().data.entries() != std::vector<std::string>{"tavok.dll"})
+        std::abort();
     return 0;
 }

@@ -4,7 +4,9 @@
 # update_reply, about_text, cp936_text). Builds the libFuzzer programs with clang into
 # build-fuzz, starts from the checked-in seeds and keeps what the run finds in
 # build-fuzz/corpus/TARGET; a crashing input lands in build-fuzz/crashes/TARGET/. Copy a crash
-# into fuzz/corpus/TARGET/ once it is mended, so that the replay test keeps it mended.
+# into fuzz/corpus/TARGET/ once it is mended, so that the replay test keeps it mended; until
+# then it waits in fuzz/pending/TARGET/, which the replay test leaves alone. Extra options go
+# to libFuzzer, for instance -fork=1 -ignore_timeouts=1 to go on past a slow input.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $# -lt 2 ]]; then
