@@ -6,12 +6,15 @@ function(bq_folder_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   bq_warnings(${name})
-  # Under the sanitizers, libjpeg (which Qt's JPEG plugin and the decode library load later) is
-  # loaded at start-up, so that its thread-local storage is static: LeakSanitizer's tracer crashes
-  # at exit on libjpeg's dynamic thread-local storage.
+  # Under the sanitizers, the libraries with thread-local storage that the decode library, the
+  # report engine and Qt's JPEG plugin bring in later (libjpeg; pixman under cairo) are loaded at
+  # start-up, so that their storage is static: LeakSanitizer's tracer crashes at exit on dynamic
+  # thread-local storage.
   if(BQ_SANITIZE)
     find_package(JPEG REQUIRED)
-    target_link_libraries(${name} PRIVATE "-Wl,--no-as-needed" JPEG::JPEG "-Wl,--as-needed")
+    pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
+    target_link_libraries(${name} PRIVATE JPEG::JPEG PkgConfig::PIXMAN)
+    target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   endif()
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
