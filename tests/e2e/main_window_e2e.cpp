@@ -2,6 +2,7 @@
 
 #include "build_paths.h"
 #include "decode_library_client.h"
+#include "file_wait.h"
 #include "fresh_home.h"
 #include "main_window_form.h"
 #include "menu_bar.h"
@@ -111,20 +112,6 @@ std::optional<QSizeF> pdfPageSizeInPoints(const QString& path) {
     if (!size.hasMatch())
         return std::nullopt;
     return QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-}
-
-// A file that exists, is not empty and has stopped growing.
-bool waitForFinishedFile(const QString& path, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    qint64 lastSize = -1;
-    do {
-        const qint64 size = QFileInfo(path).size();
-        if (size > 0 && size == lastSize)
-            return true;
-        lastSize = QFileInfo::exists(path) ? size : -1;
-        QThread::msleep(200);
-    } while (!deadline.hasExpired());
-    return false;
 }
 
 class MainProgram : public ::testing::Test {

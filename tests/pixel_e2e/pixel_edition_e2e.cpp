@@ -3,6 +3,7 @@
 
 #include "build_paths.h"
 #include "decode_library_client.h"
+#include "file_wait.h"
 #include "fresh_home.h"
 #include "menu_bar.h"
 #include "pixel_window_form.h"
@@ -126,19 +127,6 @@ QImage rasterised(const QString& path, int modules) {
     renderer.render(&painter);
     painter.end();
     return testsupport::blurred(picture, 3);
-}
-
-bool waitForFinishedFile(const QString& path, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    qint64 lastSize = -1;
-    do {
-        const qint64 size = QFileInfo(path).size();
-        if (size > 0 && size == lastSize)
-            return true;
-        lastSize = QFileInfo::exists(path) ? size : -1;
-        QThread::msleep(200);
-    } while (!deadline.hasExpired());
-    return false;
 }
 
 class PixelEdition : public ::testing::Test {
