@@ -9,7 +9,6 @@
 #include "symbol_fixtures.h"
 #include "temp_dir.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <ZXing/ReadBarcode.h>
 #include <benchmark/benchmark.h>
@@ -171,13 +170,3 @@ BENCHMARK_CAPTURE(BM_ExportSymbol, tif, recognition::ExportFormat::Tif)->Unit(be
 BENCHMARK_CAPTURE(BM_ExportSymbol, pdf, recognition::ExportFormat::Pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "symbol_fixtures.h"
 #include "temp_dir.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <string>
@@ -87,13 +86,3 @@ void BM_ExportAndWriteSvg89(benchmark::State& state) {
 BENCHMARK(BM_ExportAndWriteSvg89)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

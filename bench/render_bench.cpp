@@ -8,7 +8,6 @@
 #include "temp_dir.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <ZXing/ReadBarcode.h>
@@ -96,12 +95,3 @@ void exportRender(benchmark::State& state) {
 BENCHMARK(previewRenderAndDecode)->ArgName("version")->Arg(5)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareEncodeDrawDecode)->ArgName("version")->Arg(5)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportRender)->ArgNames({"kind", "version"})->ArgsProduct({{3, 5, 0}, {5, 40}})->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
