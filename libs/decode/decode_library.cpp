@@ -46,10 +46,10 @@ const decode::DecodedSymbol* resultAt(int index) {
 }
 
 // The decode road: the picture, its symbols, their exact corners, what each one says, and
-// their reading order.
+// their reading order. A picture too narrow for a symbol has none to search.
 int decodeFile(const char* path) {
     const decode::LoadedPicture loaded = decode::loadPicture(path);
-    if (loaded.status != 0)
+    if (loaded.status != 0 || loaded.picture.full.isNull())
         return loaded.status;
     std::vector<decode::FoundSymbol> found = decode::searchSymbols(loaded.picture);
     found = decode::withExactCorners(std::move(found), loaded.picture.full);

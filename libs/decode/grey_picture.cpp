@@ -2,8 +2,10 @@
 
 #include "jpeg_grey_reader.h"
 #include "platform/image_read.h"
+#include "symbol_room.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 namespace decode {
 
@@ -33,11 +35,23 @@ QImage toGrey(const QImage& image) {
     return greyOfRgb32(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
+// The size that the picture's header announces, read without decoding a pixel; invalid when
+// it announces none. A top-down BMP announces its height negative. The buffer is left at its start.
+QSize announcedSize(QBuffer& buffer) {
+    const QSize size = QImageReader(&buffer).size();
+    buffer.seek(0);
+    return size.width() > 0 && size.height() < 0 ? QSize(size.width(), -size.height()) : size;
+}
+
 // Other formats through Qt; the reader has already put transparent pixels on white paper.
+// BMP, PNG, GIF and TIFF allow sides of millions of pixels within the pixel limit, so a picture
+// a few pixels thin is told by its header before it is decoded.
 GreyPicture readThroughQt(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    if (const QSize announced = announcedSize(buffer); announced.isValid() && !hasRoomForASymbol(announced))
+        return {0, {}};
     const platform::ImageRead read = platform::readImageWithinLimit(&buffer);
     if (read.outcome == platform::ImageReadOutcome::TooLarge)
         return {outOfMemory, {}};

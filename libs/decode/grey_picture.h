@@ -7,6 +7,7 @@ namespace decode {
 
 // A picture as grey levels (Format_Grayscale8), or the library's failure count:
 // -3 not a decodable picture, -5 more pixels than the library allows itself (256 MiB).
+// Status 0 with a null grey: the picture is too narrow to hold a symbol, its pixels not decoded.
 struct GreyPicture {
     int status = 0;
     QImage grey;

@@ -1,6 +1,7 @@
 #include "jpeg_grey_reader.h"
 
 #include "platform/image_read.h"
+#include "symbol_room.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -101,7 +102,11 @@ std::optional<GreyPicture> readJpegGrey(const QByteArray& bytes) {
     const J_COLOR_SPACE colours = decompression.info().jpeg_color_space;
     if (colours == JCS_CMYK || colours == JCS_YCCK)
         return std::nullopt;
-    if (!platform::fitsPixelLimit(decompression.info().image_width, decompression.info().image_height))
+    const JDIMENSION width = decompression.info().image_width;
+    const JDIMENSION height = decompression.info().image_height;
+    if (!hasRoomForASymbol(QSize(static_cast<int>(width), static_cast<int>(height))))
+        return GreyPicture{0, {}};
+    if (!platform::fitsPixelLimit(width, height))
         return GreyPicture{outOfMemory, {}};
     if (!startGrey(decompression))
         return GreyPicture{notAPicture, {}};

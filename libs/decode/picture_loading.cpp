@@ -16,7 +16,7 @@ LoadedPicture loadPicture(const char* path) {
     if (file.status != 0)
         return {file.status, {}};
     GreyPicture grey = greyPictureOf(file.bytes);
-    if (grey.status != 0)
+    if (grey.status != 0 || grey.grey.isNull())
         return {grey.status, {}};
     SearchPicture picture = searchPictureOf(std::move(grey.grey));
     if (picture.reduced.isNull())

@@ -5,7 +5,7 @@
 namespace decode {
 
 // The picture of a file, ready to search, or the library's failure count (-1..-5, as
-// DecodePictureFile gives it).
+// DecodePictureFile gives it). Status 0 with a null picture: too narrow to hold a symbol.
 struct LoadedPicture {
     int status = 0;
     SearchPicture picture;

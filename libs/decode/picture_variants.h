@@ -14,7 +14,8 @@ QImage invertedGrey(const QImage& grey);
 // the two by two it covers.
 QImage halvedGrey(const QImage& grey);
 
-// Twice each side, smoothly, for symbols whose modules are only a pixel or two wide.
+// Twice each side, smoothly, for symbols whose modules are only a pixel or two wide; for small
+// pictures only: Qt's smooth scaling reads outside its picture on sides of half a million pixels.
 QImage doubledGrey(const QImage& grey);
 
 } // namespace decode
