@@ -30,10 +30,7 @@ void PixelEdition::AutoLocateModuleCount() {
         m_view.setPictureBoxSize(modulePitch * candidate, modulePitch * candidate);
         const platform::ByteBuffer capture = capturePictureBox(m_view);
         wait(50);
-        const BoxSize box = m_view.pictureBoxSize();
-        canvas.setSize(box.width, box.height);
-        canvas.setVisible(true);
-        canvas.setBackgroundPicture(capture);
+        showCaptureOnCanvas(m_view, canvas, capture);
         const bool passed = finderRingsDark(canvas, candidate, m_globals.darkThreshold);
         if (passed)
             ++run;

@@ -17,4 +17,11 @@ platform::ByteBuffer capturePictureBox(PixelWindowView& view) {
     return view.captureRectangle(left, top, left + box.width, top + box.height);
 }
 
+void showCaptureOnCanvas(PixelWindowView& view, PixelCanvas& canvas, const platform::ByteBuffer& capture) {
+    const BoxSize box = view.pictureBoxSize();
+    canvas.setSize(box.width, box.height);
+    canvas.setVisible(true);
+    canvas.setBackgroundPicture(capture);
+}
+
 } // namespace pixel

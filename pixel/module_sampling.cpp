@@ -36,12 +36,10 @@ void PixelEdition::SampleModuleBitmap() {
     bitmap.setSize(count + 2, count + 2);
     const platform::ByteBuffer capture = capturePictureBox(m_view);
     wait(100);
-    const BoxSize box = m_view.pictureBoxSize();
-    canvas.setSize(box.width, box.height);
-    canvas.setVisible(true);
-    canvas.setBackgroundPicture(capture);
+    showCaptureOnCanvas(m_view, canvas, capture);
     // Module centres beyond the capture read as light, so the rows and columns past it are
     // left white without reading them.
+    const BoxSize box = m_view.pictureBoxSize();
     const int sampled = std::min(count, (std::max(box.width, box.height) + modulePitch) / modulePitch);
     for (int r = 1; r <= sampled; ++r)
         for (int c = 1; c <= sampled; ++c)

@@ -1,6 +1,5 @@
 // The real program under Xvfb, driven with the pointer and the keyboard as a user drives it.
 
-#include "build_paths.h"
 #include "decode_library_client.h"
 #include "file_wait.h"
 #include "fresh_home.h"
@@ -45,10 +44,6 @@ constexpr int exitTimeoutMs = 5000;
 constexpr int webViewTimeoutMs = 60000;
 
 const std::string symbolText = "e2e 测试 0123456789";
-
-QString programPath() {
-    return QString::fromUtf8(testsupport::binaryDirectory) + QStringLiteral("/bellornQuillmere");
-}
 
 // The about page as the maker's site serves it: code page 936 text that carries the marker.
 std::string aboutPage() {
@@ -120,13 +115,13 @@ protected:
         ASSERT_TRUE(m_server.isRunning()) << "Xvfb did not start";
         ASSERT_TRUE(m_x.isConnected() && m_x.watchShownWindows()) << "no connection to " << qPrintable(m_server.display());
         ASSERT_TRUE(m_web.isRunning());
-        ASSERT_TRUE(QFileInfo(programPath()).isExecutable()) << qPrintable(programPath()) << " is not built";
+        ASSERT_TRUE(QFileInfo(builtProgramPath()).isExecutable()) << qPrintable(builtProgramPath()) << " is not built";
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("pictures")));
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("exports")));
 
         const QProcessEnvironment environment =
             m_web.proxyEnvironment(m_home.environment(m_server.clientEnvironment()));
-        m_program = std::make_unique<ProgramRun>(programPath(), QStringList{}, environment, m_home.home());
+        m_program = std::make_unique<ProgramRun>(builtProgramPath(), QStringList{}, environment, m_home.home());
         ASSERT_TRUE(m_program->isRunning()) << "the program did not start";
         const auto window = m_hands.waitForWindow(QString::fromUtf8(form::caption), windowTimeoutMs);
         ASSERT_TRUE(window) << "no main window; the program said:\n" << qPrintable(m_program->output());

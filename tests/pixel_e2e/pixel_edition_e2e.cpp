@@ -1,7 +1,6 @@
 // The pixel edition of the real program under Xvfb, opened from the main menu and driven with
 // the pointer and the keyboard as a user drives it.
 
-#include "build_paths.h"
 #include "decode_library_client.h"
 #include "file_wait.h"
 #include "fresh_home.h"
@@ -47,10 +46,6 @@ constexpr int openPixelEditionItem = 0;
 const testsupport::SymbolRecipe sourceSymbol{
     "像素版 e2e 29", testsupport::SymbolEncoding::Text, 1, 3, -1, 6, 4};
 constexpr int sourceModules = 29;
-
-QString programPath() {
-    return QString::fromUtf8(testsupport::binaryDirectory) + QStringLiteral("/bellornQuillmere");
-}
 
 bool isOneColour(const QImage& area) {
     for (int y = 0; y < area.height(); ++y)
@@ -134,12 +129,12 @@ class PixelEdition : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(m_server.isRunning()) << "Xvfb did not start";
         ASSERT_TRUE(m_x.isConnected() && m_x.watchShownWindows());
-        ASSERT_TRUE(QFileInfo(programPath()).isExecutable()) << qPrintable(programPath()) << " is not built";
+        ASSERT_TRUE(QFileInfo(builtProgramPath()).isExecutable()) << qPrintable(builtProgramPath()) << " is not built";
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("pictures")));
         ASSERT_TRUE(QDir(m_home.home()).mkpath(QStringLiteral("exports")));
 
         m_program = std::make_unique<ProgramRun>(
-            programPath(), QStringList{}, m_home.environment(m_server.clientEnvironment()), m_home.home());
+            builtProgramPath(), QStringList{}, m_home.environment(m_server.clientEnvironment()), m_home.home());
         ASSERT_TRUE(m_program->isRunning()) << "the program did not start";
         const auto mainWindow = m_hands.waitForWindow(QString::fromUtf8(mainCaption), windowTimeoutMs);
         ASSERT_TRUE(mainWindow) << "no main window; the program said:\n" << qPrintable(m_program->output());

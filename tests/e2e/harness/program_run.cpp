@@ -1,10 +1,15 @@
 #include "program_run.h"
 
+#include "build_paths.h"
 #include "child_process.h"
 
 #include <QFile>
 
 namespace e2e {
+
+QString builtProgramPath() {
+    return QString::fromUtf8(testsupport::binaryDirectory) + QStringLiteral("/bellornQuillmere");
+}
 
 ProgramRun::ProgramRun(const QString& program, const QStringList& arguments,
                        const QProcessEnvironment& environment, const QString& workingDirectory) {

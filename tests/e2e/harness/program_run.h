@@ -9,6 +9,9 @@
 
 namespace e2e {
 
+// The program this build made, as the end-to-end tests start it.
+QString builtProgramPath();
+
 // One run of a program started by the test: its output goes to a file, so the program never waits
 // on a full pipe, and is kept for the failure message; the program is killed when the object ends,
 // or with the test process.
